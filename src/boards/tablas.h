@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/form.h"
+#include "ui_tablas.h"
+
+class TForm_tablas : public Form
+{
+    Q_OBJECT
+public:
+    explicit TForm_tablas(QWidget *owner = nullptr);
+
+    Ui::TForm_tablas ui;
+};
+
+extern TForm_tablas *Form_tablas;
+
+// Right and wrong products in the drill, all players together.
+extern int32_t tablas_aciertos;
+extern int32_t tablas_fallos;
+
+void tablas_borrar_contadores();

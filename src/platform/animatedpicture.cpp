@@ -1,0 +1,82 @@
+#include "platform/animatedpicture.h"
+
+#include <QMovie>
+
+AnimatedPicture::AnimatedPicture(QWidget *parent)
+    : QLabel(parent)
+    , m_movie(new QMovie(this))
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    connect(m_movie, &QMovie::frameChanged, this, &AnimatedPicture::frameChanged);
+}
+
+void AnimatedPicture::setFileName(const QString &fileName)
+{
+    m_fileName = fileName;
+    m_movie->stop();
+    m_movie->setFileName(fileName);
+    m_movie->jumpToFrame(0);
+    setMovie(m_movie);
+    if (m_autoSize)
+        resize(m_movie->frameRect().size());
+    if (m_animate) {
+        m_animate = false;
+        setAnimate(true);
+    }
+}
+
+void AnimatedPicture::setAnimate(bool on)
+{
+    if (on == m_animate)
+        return;
+    m_animate = on;
+    if (on) {
+        m_lastFrame = -1;
+        m_movie->start();
+    } else {
+        m_movie->stop();
+    }
+}
+
+int AnimatedPicture::speed() const
+{
+    return m_movie->speed();
+}
+
+void AnimatedPicture::setSpeed(int percent)
+{
+    m_movie->setSpeed(percent);
+}
+
+void AnimatedPicture::setAutoSize(bool on)
+{
+    m_autoSize = on;
+    if (on && m_movie->isValid())
+        resize(m_movie->frameRect().size());
+}
+
+int AnimatedPicture::frameCount() const
+{
+    return m_movie->frameCount();
+}
+
+int AnimatedPicture::currentFrame() const
+{
+    return m_movie->currentFrameNumber();
+}
+
+void AnimatedPicture::frameChanged(int frame)
+{
+    const int last = m_movie->frameCount() - 1;
+    const bool wrap = frame == 0 && last > 0 && m_lastFrame == last;
+    m_lastFrame = frame;
+    if (!wrap)
+        return;
+    if (!m_loop) {
+        m_animate = false;
+        m_movie->stop();
+        m_movie->jumpToFrame(last);
+        return;
+    }
+    emit wrapped();
+}

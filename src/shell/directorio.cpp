@@ -1,0 +1,10 @@
+#include "shell/directorio.h"
+
+TForm_directorio *Form_directorio = nullptr;
+
+TForm_directorio::TForm_directorio(QWidget *owner)
+    : Form(owner)
+{
+    ui.setupUi(this);
+    prepareForm();
+}

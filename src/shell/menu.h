@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/form.h"
+#include "platform/sound.h"
+#include "ui_menu.h"
+
+#include <QTimer>
+
+// The main window: menus, the large exercise buttons, the current player,
+// the exercise clock and the hints.
+class TForm_menu : public Form
+{
+    Q_OBJECT
+public:
+    explicit TForm_menu(QWidget *owner = nullptr);
+
+    Ui::TForm_menu ui;
+    QTimer Timer_icono;
+    MediaPlayer MediaPlayer1;
+
+    void FormKeyDown(int &key, Qt::KeyboardModifiers shift) override;
+    void MostrarHint(const QString &hint);
+    void Timer_iconoTimer();
+    void Button_jugadoranteriorClick();
+    void Button_jugadorsiguienteClick();
+    void GIFImage2WrapAnimation();
+    void Terminar1Click();
+
+protected:
+    void FormShow() override;
+    void FormClose(CloseAction &action) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void FormCreate();
+    void primer_tick();
+};
+
+extern TForm_menu *Form_menu;
+
+// The first tick of the main window's timer has run.
+extern int32_t inicio_hecho;

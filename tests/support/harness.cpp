@@ -1,0 +1,113 @@
+#include "support/harness.h"
+
+#include "boards/tablas.h"
+#include "platform/clock.h"
+#include "platform/help.h"
+#include "platform/rng.h"
+#include "platform/screen.h"
+#include "platform/sound.h"
+#include "shell/cifrolia.h"
+#include "shell/comun.h"
+#include "shell/menu.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTimer>
+
+namespace harness {
+
+namespace {
+uint32_t s_ticks = 0;
+QTemporaryDir *s_folder = nullptr;
+} // namespace
+
+Edges &edges()
+{
+    static Edges e;
+    return e;
+}
+
+void advanceClock(uint32_t ms)
+{
+    s_ticks += ms;
+}
+
+void start()
+{
+    // Every read of the clock moves it on, so that busy waits end at once.
+    setTickSource([] { return s_ticks += 50; });
+    setSoundSink([](const QString &what) { edges().sounds << what; });
+    setMessageResponder([](const MessageRequest &request) {
+        edges().messages << request;
+        if (!edges().answers.isEmpty())
+            return edges().answers.takeFirst();
+        return request.buttons == MsgButtons::YesNo ? idNo : idOk;
+    });
+    setLauncher([](const QString &program, const QString &parameters) {
+        edges().launches << program + QLatin1Char('|') + parameters;
+    });
+    setRandomSource([](int n) {
+        edges().drawLimits << n;
+        if (edges().draws.isEmpty())
+            return generatorRandom(n);
+        return edges().draws.takeFirst();
+    });
+    if (!s_folder) {
+        s_folder = new QTemporaryDir;
+        QDir::setCurrent(s_folder->path());
+        crear_ventanas();
+    }
+}
+
+QString folder()
+{
+    return s_folder ? s_folder->path() : QString();
+}
+
+void reset()
+{
+    for (TResultados_jugador &r : resultados)
+        r = TResultados_jugador{};
+    for (TPuntos_jugador &p : puntos_jugadores)
+        p = TPuntos_jugador{};
+    num_jugadores = 1;
+    jugador_actual = 1;
+    poner_nombre_jugador(1, QStringLiteral("Sin nombre"));
+    tipo_cuenta = cuenta_ninguna;
+    cambio_turno_auto = 1;
+    editar_llevadas = 1;
+    marcar_activos = 1;
+    tabla_max = 9;
+    segundos_juego = 0;
+    reloj_activo = 0;
+    resultados_guardados = 1;
+    ultimo_fichero_valido = 0;
+    salida_permitida = 0;
+    contexto_ayuda = 0;
+    aciertos_para_premio = 0;
+    tablas_borrar_contadores();
+    setScreenSizeOverride(QSize());
+    QDir::setCurrent(folder());
+    edges() = Edges{};
+}
+
+void onNextModal(std::function<void(QWidget *)> action, int timeoutMs)
+{
+    auto *timer = new QTimer;
+    auto elapsed = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, action, elapsed, timeoutMs] {
+        *elapsed += 10;
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal && modal->isVisible()) {
+            timer->stop();
+            timer->deleteLater();
+            action(modal);
+        } else if (*elapsed > timeoutMs) {
+            timer->stop();
+            timer->deleteLater();
+        }
+    });
+    timer->start(10);
+}
+
+} // namespace harness

@@ -1,0 +1,61 @@
+#pragma once
+
+// Common ground of the game's tests: the edges faked through the platform's
+// seams, the windows created once in a scratch working folder, and helpers to
+// answer modal windows as a user would.
+
+#include "platform/application.h"
+#include "platform/messages.h"
+
+#include <QList>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <functional>
+
+class QWidget;
+
+namespace harness {
+
+// What the faked edges saw since the last reset.
+struct Edges
+{
+    QStringList sounds;                 // sound names, in order
+    QList<MessageRequest> messages;     // message boxes asked
+    QList<MsgAnswer> answers;           // next answers to message boxes (then idNo / idOk)
+    QStringList launches;               // "program|parameters" of help and documents
+    QList<int> draws;                   // scripted draws of random(); then the generator
+    QList<int> drawLimits;              // the n of every random(n) call
+};
+Edges &edges();
+
+// Installs the seams and, the first time, makes a scratch working folder
+// current and creates the game's windows.
+void start();
+// The working folder the windows were created in.
+QString folder();
+// Puts the shared state back to its values at start and clears what the edges saw.
+void reset();
+
+// Runs action on the next modal window that appears (a dialog, a message
+// box), as soon as it is shown; gives up after timeoutMs.
+void onNextModal(std::function<void(QWidget *modal)> action, int timeoutMs = 5000);
+
+// Advances the faked clock behind esperar().
+void advanceClock(uint32_t ms);
+
+} // namespace harness
+
+// A test program on the game's own application object.
+#define CIFROLIA_TEST_MAIN(TestClass)                                                              \
+    int main(int argc, char **argv)                                                                \
+    {                                                                                              \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                        \
+            qputenv("QT_QPA_PLATFORM", "offscreen");                                               \
+        if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))                                        \
+            qputenv("SDL_AUDIODRIVER", "dummy");                                                   \
+        Application app(argc, argv);                                                               \
+        TestClass tc;                                                                              \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        return QTest::qExec(&tc, argc, argv);                                                      \
+    }
