@@ -4,6 +4,8 @@
 #include "platform/cursors.h"
 #include "platform/messages.h"
 #include "platform/screen.h"
+#include "results/Resultados.h"
+#include "results/fichero_resultados.h"
 #include "shell/comun.h"
 #include "shell/jugadors.h"
 
@@ -29,6 +31,8 @@ TForm_menu::TForm_menu(QWidget *owner)
     connect(ui.Button_jugadorsiguiente, &QPushButton::clicked, this, &TForm_menu::Button_jugadorsiguienteClick);
     connect(ui.GIFImage2, &AnimatedPicture::wrapped, this, &TForm_menu::GIFImage2WrapAnimation);
     connect(ui.Terminar1, &QAction::triggered, this, &TForm_menu::Terminar1Click);
+    connect(ui.Iniciarnuevojuego1, &QAction::triggered, this, &TForm_menu::Iniciarnuevojuego1Click);
+    connect(ui.Leerjugadoresdearchivo1, &QAction::triggered, this, &TForm_menu::Leerjugadoresdearchivo1Click);
     FormCreate();
     prepareForm();
 }
@@ -93,11 +97,8 @@ void TForm_menu::primer_tick()
         if (musica_abierta == 0)
             showMessage(QStringLiteral("Error al abrir archivo de sonido para MediaPlayer."));
     }
-    const int32_t jugadores = num_jugadores;
-    num_jugadores = 0;
     Form_jugadores->ui.Edit_jugador1->clear();
-    if (Form_jugadores->ShowModal() != mrOk)
-        num_jugadores = jugadores;
+    pedir_jugadores();
     ui.GIFImage1->setAnimate(true);
     Timer_icono.start();
 }
@@ -156,4 +157,65 @@ void TForm_menu::resizeEvent(QResizeEvent *event)
 {
     Form::resizeEvent(event);
     ui.Image_fondopantalla->setGeometry(ui.centralwidget->rect());
+}
+
+// The players dialog for a new group; cancelling it keeps the players.
+void TForm_menu::pedir_jugadores()
+{
+    const int32_t jugadores = num_jugadores;
+    num_jugadores = 0;
+    if (Form_jugadores->ShowModal() != mrOk)
+        num_jugadores = jugadores;
+}
+
+void TForm_menu::activar_botones_turno()
+{
+    ui.Button_jugadoranterior->setEnabled(num_jugadores > 1);
+    ui.Button_jugadorsiguiente->setEnabled(num_jugadores > 1);
+}
+
+void TForm_menu::Iniciarnuevojuego1Click()
+{
+    cerrar_cuenta_actual();
+    if (resultados_guardados == 0
+        && messageBox(this,
+                      QStringLiteral("¡¡ Atención !!\n\nEsta opción borra los valores de resultados actuales, "
+                                     "que no han sido guardados en disco.\n\n"
+                                     "¿Desea volver para guardarlos antes de iniciar nueva jugada?"),
+                      titulo_programa, MsgIcon::Question, MsgButtons::YesNo) == idYes)
+        return;
+    pedir_jugadores();
+}
+
+void TForm_menu::Leerjugadoresdearchivo1Click()
+{
+    cerrar_cuenta_actual();
+    if (resultados_guardados == 0
+        && messageBox(this,
+                      QStringLiteral("¡¡ Atención !!\n\nEsta opción borra los valores de resultados actuales, "
+                                     "que no han sido guardados en disco.\n\n"
+                                     "¿Desea volver para guardarlos, antes de abrir otro?"),
+                      titulo_programa, MsgIcon::Question, MsgButtons::YesNo) == idYes)
+        return;
+    desde_carpeta_resultados([this] {
+        const int n = leer_resultados(this);
+        if (n > 0) {
+            mostrar_nombre_archivo_resultados(QStringLiteral("Del archivo : '%1'"));
+            Form_Resultados->ui.ComboBox_nombres->setCurrentIndex(0);
+            resultados_guardados = 1;
+            ultimo_fichero_valido = 1;
+            ultimo_fichero_resultados = ruta_resultados;
+        } else {
+            ultimo_fichero_valido = 0;
+            if (num_jugadores != 0)
+                return n; // the dialog was cancelled: the players stay
+            // A results file without records: the old players are gone.
+            num_jugadores = 1;
+            poner_nombre_jugador(1, QStringLiteral("Sin nombre"));
+        }
+        activar_botones_turno();
+        jugador_actual = 1;
+        mostrar_jugador_actual();
+        return n;
+    });
 }

@@ -25,6 +25,10 @@ public:
     void Button_jugadorsiguienteClick();
     void GIFImage2WrapAnimation();
     void Terminar1Click();
+    void Iniciarnuevojuego1Click();
+    void Leerjugadoresdearchivo1Click();
+    // Both turn buttons enabled when there is more than one player.
+    void activar_botones_turno();
 
 protected:
     void FormShow() override;
@@ -34,6 +38,7 @@ protected:
 private:
     void FormCreate();
     void primer_tick();
+    void pedir_jugadores();
 };
 
 extern TForm_menu *Form_menu;
