@@ -159,6 +159,23 @@ void TForm_menu::resizeEvent(QResizeEvent *event)
     ui.Image_fondopantalla->setGeometry(ui.centralwidget->rect());
 }
 
+namespace {
+
+// With unsaved results, asks whether to go back and save them first: true
+// (Yes) abandons the command.
+bool volver_para_guardar(QWidget *owner, const QString &pregunta)
+{
+    return resultados_guardados == 0
+        && messageBox(owner,
+                      QStringLiteral("¡¡ Atención !!\n\nEsta opción borra los valores de resultados actuales, "
+                                     "que no han sido guardados en disco.\n\n")
+                          + pregunta,
+                      titulo_programa, MsgIcon::Question, MsgButtons::YesNo)
+        == idYes;
+}
+
+} // namespace
+
 // The players dialog for a new group; cancelling it keeps the players.
 void TForm_menu::pedir_jugadores()
 {
@@ -177,12 +194,7 @@ void TForm_menu::activar_botones_turno()
 void TForm_menu::Iniciarnuevojuego1Click()
 {
     cerrar_cuenta_actual();
-    if (resultados_guardados == 0
-        && messageBox(this,
-                      QStringLiteral("¡¡ Atención !!\n\nEsta opción borra los valores de resultados actuales, "
-                                     "que no han sido guardados en disco.\n\n"
-                                     "¿Desea volver para guardarlos antes de iniciar nueva jugada?"),
-                      titulo_programa, MsgIcon::Question, MsgButtons::YesNo) == idYes)
+    if (volver_para_guardar(this, QStringLiteral("¿Desea volver para guardarlos antes de iniciar nueva jugada?")))
         return;
     pedir_jugadores();
 }
@@ -190,12 +202,7 @@ void TForm_menu::Iniciarnuevojuego1Click()
 void TForm_menu::Leerjugadoresdearchivo1Click()
 {
     cerrar_cuenta_actual();
-    if (resultados_guardados == 0
-        && messageBox(this,
-                      QStringLiteral("¡¡ Atención !!\n\nEsta opción borra los valores de resultados actuales, "
-                                     "que no han sido guardados en disco.\n\n"
-                                     "¿Desea volver para guardarlos, antes de abrir otro?"),
-                      titulo_programa, MsgIcon::Question, MsgButtons::YesNo) == idYes)
+    if (volver_para_guardar(this, QStringLiteral("¿Desea volver para guardarlos, antes de abrir otro?")))
         return;
     desde_carpeta_resultados([this] {
         const int n = leer_resultados(this);
