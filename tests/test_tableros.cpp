@@ -509,10 +509,12 @@ void TestTableros::f1_abre_el_tema_del_tablero()
     tipo_cuenta = t->datos().tipo;
     t->Show();
     QApplication::setActiveWindow(t);
-    QTest::keyClick(t, Qt::Key_B);
+    // The key goes where the user's would: to the board's focused box, if any.
+    QWidget *destino = t->focusWidget() ? t->focusWidget() : t;
+    QTest::keyClick(destino, Qt::Key_B);
     QCOMPARE(contexto_ayuda, tema);
     QVERIFY(harness::edges().launches.isEmpty());
-    QTest::keyClick(t, Qt::Key_F1, Qt::ShiftModifier);
+    QTest::keyClick(destino, Qt::Key_F1, Qt::ShiftModifier);
     QCOMPARE(harness::edges().launches,
              QStringList{QStringLiteral("hh.exe|-mapid %1 cifrolia.chm").arg(tema)});
 }

@@ -249,8 +249,13 @@ void TForm_menu::MarcarlosnumerosactivosClick()
 {
     marcar_activos = marcar_activos ? 0 : 1;
     ui.Marcarlosnumerosactivos->setChecked(marcar_activos == 1);
+    // The boards by three and four digits follow the option at once too.
     if (tipo_cuenta == cuenta_2cifras)
         multip2_marcar_activos();
+    else if (tipo_cuenta == cuenta_3cifras)
+        multip3_marcar_activos();
+    else if (tipo_cuenta == cuenta_4cifras)
+        multip4_marcar_activos();
 }
 
 void TForm_menu::Establecer_numeromaximoClick()
