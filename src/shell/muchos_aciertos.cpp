@@ -144,8 +144,9 @@ void abrir(Form *ventana, const Efecto &e)
     }
     poner(ventana, l);
     ventana->raise();
-    ventana->activateWindow();
     mover(ventana, e.abrir);
+    // Now surely on screen: it takes the keys that close it.
+    ventana->activateWindow();
 }
 
 } // namespace
@@ -160,6 +161,10 @@ TForm_muchos_aciertos::TForm_muchos_aciertos(QWidget *owner)
     connect(ui.Image_fondopantalla, &PictureBox::clicked, this, &TForm_muchos_aciertos::Image_fondopantallaClick);
     connect(ui.Image_central, &PictureBox::clicked, this, &TForm_muchos_aciertos::Image_fondopantallaClick);
     prepareForm();
+    // The effects put the window anywhere, partly off the screen too, and it
+    // must cover every window, the reward window always on top included: the
+    // window manager is kept out of it.
+    setWindowFlags(windowFlags() | Qt::X11BypassWindowManagerHint);
 }
 
 void TForm_muchos_aciertos::FormShow()
