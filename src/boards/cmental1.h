@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/form.h"
+#include "boards/tablero.h"
 #include "ui_cmental1.h"
 
-class TForm_cmental1 : public Form
+class TForm_cmental1 : public Tablero
 {
     Q_OBJECT
 public:
@@ -13,3 +13,7 @@ public:
 };
 
 extern TForm_cmental1 *Form_cmental1;
+extern int32_t cmental1_primera_vez;
+// Running totals of both mental-arithmetic boards.
+extern int32_t cmental_aciertos;
+extern int32_t cmental_fallos;

@@ -1,10 +1,18 @@
 #include "boards/cmental2.h"
 
+#include "shell/comun.h"
+
 TForm_cmental2 *Form_cmental2 = nullptr;
+int32_t cmental2_primera_vez = 1;
+
+namespace {
+const DatosTablero datos_cmental2{ClaseTablero::mental, cuenta_cmental2, 515, 139, 135,
+                                  cmental2_primera_vez, cmental_aciertos, cmental_fallos};
+} // namespace
 
 TForm_cmental2::TForm_cmental2(QWidget *owner)
-    : Form(owner)
+    : Tablero(datos_cmental2, owner)
 {
     ui.setupUi(this);
-    prepareForm();
+    iniciar();
 }

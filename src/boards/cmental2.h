@@ -1,9 +1,10 @@
 #pragma once
 
-#include "platform/form.h"
+#include "boards/cmental1.h"
+#include "boards/tablero.h"
 #include "ui_cmental2.h"
 
-class TForm_cmental2 : public Form
+class TForm_cmental2 : public Tablero
 {
     Q_OBJECT
 public:
@@ -13,3 +14,4 @@ public:
 };
 
 extern TForm_cmental2 *Form_cmental2;
+extern int32_t cmental2_primera_vez;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/form.h"
+#include "boards/tablero.h"
 #include "ui_multip1.h"
 
-class TForm_multip1 : public Form
+class TForm_multip1 : public Tablero
 {
     Q_OBJECT
 public:
@@ -13,3 +13,7 @@ public:
 };
 
 extern TForm_multip1 *Form_multip1;
+extern int32_t multip1_primera_vez;
+// Running totals of the boards by one digit without carrying and of the hard one with carrying.
+extern int32_t multip1_aciertos;
+extern int32_t multip1_fallos;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/form.h"
+#include "boards/tablero.h"
 #include "ui_multip1_con.h"
 
-class TForm_multip1_con : public Form
+class TForm_multip1_con : public Tablero
 {
     Q_OBJECT
 public:
@@ -13,3 +13,7 @@ public:
 };
 
 extern TForm_multip1_con *Form_multip1_con;
+extern int32_t multip1_con_primera_vez;
+// Running totals of this board alone.
+extern int32_t multip1_con_aciertos;
+extern int32_t multip1_con_fallos;

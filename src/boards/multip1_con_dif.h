@@ -1,9 +1,10 @@
 #pragma once
 
-#include "platform/form.h"
+#include "boards/multip1.h"
+#include "boards/tablero.h"
 #include "ui_multip1_con_dif.h"
 
-class TForm_multip1_con_dif : public Form
+class TForm_multip1_con_dif : public Tablero
 {
     Q_OBJECT
 public:
@@ -13,3 +14,4 @@ public:
 };
 
 extern TForm_multip1_con_dif *Form_multip1_con_dif;
+extern int32_t multip1_con_dif_primera_vez;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/form.h"
+#include "boards/tablero.h"
 #include "ui_multip2.h"
 
-class TForm_multip2 : public Form
+class TForm_multip2 : public Tablero
 {
     Q_OBJECT
 public:
@@ -13,3 +13,11 @@ public:
 };
 
 extern TForm_multip2 *Form_multip2;
+extern int32_t multip2_primera_vez;
+// Running totals of this board.
+extern int32_t multip2_aciertos;
+extern int32_t multip2_fallos;
+
+// Shows or hides the marking of the digits being multiplied at once, as
+// marcar_activos says.
+void multip2_marcar_activos();

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/form.h"
+#include "boards/tablero.h"
 #include "ui_multip3.h"
 
-class TForm_multip3 : public Form
+class TForm_multip3 : public Tablero
 {
     Q_OBJECT
 public:
@@ -13,3 +13,7 @@ public:
 };
 
 extern TForm_multip3 *Form_multip3;
+extern int32_t multip3_primera_vez;
+// Running totals of this board.
+extern int32_t multip3_aciertos;
+extern int32_t multip3_fallos;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/form.h"
+#include "boards/tablero.h"
 #include "ui_multip4.h"
 
-class TForm_multip4 : public Form
+class TForm_multip4 : public Tablero
 {
     Q_OBJECT
 public:
@@ -13,3 +13,7 @@ public:
 };
 
 extern TForm_multip4 *Form_multip4;
+extern int32_t multip4_primera_vez;
+// Running totals of this board.
+extern int32_t multip4_aciertos;
+extern int32_t multip4_fallos;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/form.h"
+#include "boards/tablero.h"
 #include "ui_tablas.h"
 
-class TForm_tablas : public Form
+class TForm_tablas : public Tablero
 {
     Q_OBJECT
 public:
@@ -13,6 +13,7 @@ public:
 };
 
 extern TForm_tablas *Form_tablas;
+extern int32_t tablas_primera_vez;
 
 // Right and wrong products in the drill, all players together.
 extern int32_t tablas_aciertos;

@@ -32,6 +32,7 @@ void AnimatedPicture::setAnimate(bool on)
     m_animate = on;
     if (on) {
         m_lastFrame = -1;
+        m_movie->stop();
         m_movie->start();
     } else {
         m_movie->stop();
@@ -68,15 +69,14 @@ int AnimatedPicture::currentFrame() const
 void AnimatedPicture::frameChanged(int frame)
 {
     const int last = m_movie->frameCount() - 1;
-    const bool wrap = frame == 0 && last > 0 && m_lastFrame == last;
-    m_lastFrame = frame;
-    if (!wrap)
-        return;
-    if (!m_loop) {
+    if (!m_loop && frame == last && last > 0) {
+        // Played once: hold the last frame.
         m_animate = false;
-        m_movie->stop();
-        m_movie->jumpToFrame(last);
+        m_movie->setPaused(true);
         return;
     }
-    emit wrapped();
+    const bool wrap = frame == 0 && last > 0 && m_lastFrame == last;
+    m_lastFrame = frame;
+    if (wrap)
+        emit wrapped();
 }

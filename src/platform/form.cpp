@@ -205,14 +205,14 @@ int Form::clientHeight() const { return height() - menuHeight(this); }
 
 void Form::updateNow()
 {
-    // The window system's answers to the new place and size (exposures above
-    // all) are taken in, but no input and no timer: the caller is busy and
-    // handles nothing else meanwhile.
+    repaint();
+    // The window system's answers to the new place and size are taken in (a
+    // window just mapped shows what was painted once it is exposed), but no
+    // input and no timer: the caller is busy and handles nothing else.
     xcb_connection_t *x11 = x11Connection();
     if (x11)
         free(xcb_get_input_focus_reply(x11, xcb_get_input_focus(x11), nullptr)); // all asked so far is done
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers);
-    repaint();
     if (x11)
         xcb_flush(x11);
 }

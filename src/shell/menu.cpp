@@ -1,11 +1,23 @@
 #include "shell/menu.h"
 
+#include "boards/cmental1.h"
+#include "boards/cmental2.h"
+#include "boards/multip1.h"
+#include "boards/multip1_con.h"
+#include "boards/multip2.h"
+#include "boards/multip3.h"
+#include "boards/multip4.h"
+#include "boards/tablas.h"
+#include "boards/ver_tabla.h"
 #include "platform/app.h"
 #include "platform/cursors.h"
 #include "platform/messages.h"
 #include "platform/screen.h"
+#include "results/Resultados.h"
+#include "results/fichero_resultados.h"
 #include "shell/comun.h"
 #include "shell/jugadors.h"
+#include "shell/numero_max.h"
 
 #include <QPixmap>
 
@@ -29,6 +41,32 @@ TForm_menu::TForm_menu(QWidget *owner)
     connect(ui.Button_jugadorsiguiente, &QPushButton::clicked, this, &TForm_menu::Button_jugadorsiguienteClick);
     connect(ui.GIFImage2, &AnimatedPicture::wrapped, this, &TForm_menu::GIFImage2WrapAnimation);
     connect(ui.Terminar1, &QAction::triggered, this, &TForm_menu::Terminar1Click);
+    connect(ui.Iniciarnuevojuego1, &QAction::triggered, this, &TForm_menu::Iniciarnuevojuego1Click);
+    connect(ui.Leerjugadoresdearchivo1, &QAction::triggered, this, &TForm_menu::Leerjugadoresdearchivo1Click);
+    // Exercises and options.
+    connect(ui.m_tablas, &QAction::triggered, this, &TForm_menu::m_tablasClick);
+    connect(ui.m_1cifra_sin, &QAction::triggered, this, &TForm_menu::m_1cifra_sinClick);
+    connect(ui.m_1cifra_con, &QAction::triggered, this, &TForm_menu::m_1cifra_conClick);
+    connect(ui.m_2cifras, &QAction::triggered, this, &TForm_menu::m_2cifrasClick);
+    connect(ui.m_3cifras, &QAction::triggered, this, &TForm_menu::m_3cifrasClick);
+    connect(ui.m_4cifras, &QAction::triggered, this, &TForm_menu::m_4cifrasClick);
+    connect(ui.m_cmental1, &QAction::triggered, this, &TForm_menu::m_cmental1Click);
+    connect(ui.m_cmental2, &QAction::triggered, this, &TForm_menu::m_cmental2Click);
+    connect(ui.GradBtn1, &QPushButton::clicked, this, &TForm_menu::GradBtn1Click);
+    connect(ui.GradBtn2, &QPushButton::clicked, this, &TForm_menu::GradBtn2Click);
+    connect(ui.GradBtn3, &QPushButton::clicked, this, &TForm_menu::GradBtn3Click);
+    connect(ui.GradBtn4, &QPushButton::clicked, this, &TForm_menu::GradBtn4Click);
+    connect(ui.GradBtn5, &QPushButton::clicked, this, &TForm_menu::GradBtn5Click);
+    connect(ui.Cambiodeturnojugadoresautomtico1, &QAction::triggered, this,
+            &TForm_menu::Cambiodeturnojugadoresautomtico1Click);
+    connect(ui.Cambiodeturnojugadoresmanual1, &QAction::triggered, this,
+            &TForm_menu::Cambiodeturnojugadoresmanual1Click);
+    connect(ui.Editarvisualizarlasquemellevo, &QAction::triggered, this,
+            &TForm_menu::EditarvisualizarlasquemellevoClick);
+    connect(ui.Marcarlosnumerosactivos, &QAction::triggered, this, &TForm_menu::MarcarlosnumerosactivosClick);
+    connect(ui.Establecer_numeromaximo, &QAction::triggered, this, &TForm_menu::Establecer_numeromaximoClick);
+    connect(ui.Mostrartablasdemultiplicar1, &QAction::triggered, this,
+            &TForm_menu::Mostrartablasdemultiplicar1Click);
     FormCreate();
     prepareForm();
 }
@@ -93,11 +131,8 @@ void TForm_menu::primer_tick()
         if (musica_abierta == 0)
             showMessage(QStringLiteral("Error al abrir archivo de sonido para MediaPlayer."));
     }
-    const int32_t jugadores = num_jugadores;
-    num_jugadores = 0;
     Form_jugadores->ui.Edit_jugador1->clear();
-    if (Form_jugadores->ShowModal() != mrOk)
-        num_jugadores = jugadores;
+    pedir_jugadores();
     ui.GIFImage1->setAnimate(true);
     Timer_icono.start();
 }
@@ -156,4 +191,153 @@ void TForm_menu::resizeEvent(QResizeEvent *event)
 {
     Form::resizeEvent(event);
     ui.Image_fondopantalla->setGeometry(ui.centralwidget->rect());
+}
+
+// Exercise and option commands. A checkable item has toggled itself when its
+// handler runs: the handlers set the check marks they mean, but the viewer's,
+// whose toggle is the command.
+
+void TForm_menu::elegir_juego(QAction *item, int32_t tipo, Form *tablero, bool parar_animacion)
+{
+    if (parar_animacion)
+        ui.GIFImage1->setAnimate(false);
+    cerrar_cuenta_actual();
+    for (QAction *juego : ui.Juegos1->actions()) {
+        if (!juego->isSeparator())
+            juego->setChecked(juego == item);
+    }
+    tipo_cuenta = tipo;
+    tablero->Show();
+}
+
+void TForm_menu::m_tablasClick() { elegir_juego(ui.m_tablas, cuenta_tablas, Form_tablas); }
+// The one-digit boards stop the main animation themselves when shown.
+void TForm_menu::m_1cifra_sinClick() { elegir_juego(ui.m_1cifra_sin, cuenta_1cifra_sin, Form_multip1, false); }
+void TForm_menu::m_1cifra_conClick() { elegir_juego(ui.m_1cifra_con, cuenta_1cifra_con, Form_multip1_con, false); }
+void TForm_menu::m_2cifrasClick() { elegir_juego(ui.m_2cifras, cuenta_2cifras, Form_multip2); }
+void TForm_menu::m_3cifrasClick() { elegir_juego(ui.m_3cifras, cuenta_3cifras, Form_multip3); }
+void TForm_menu::m_4cifrasClick() { elegir_juego(ui.m_4cifras, cuenta_4cifras, Form_multip4); }
+void TForm_menu::m_cmental1Click() { elegir_juego(ui.m_cmental1, cuenta_cmental1, Form_cmental1); }
+void TForm_menu::m_cmental2Click() { elegir_juego(ui.m_cmental2, cuenta_cmental2, Form_cmental2); }
+
+void TForm_menu::GradBtn1Click() { m_1cifra_sinClick(); }
+void TForm_menu::GradBtn2Click() { m_1cifra_conClick(); }
+void TForm_menu::GradBtn3Click() { m_2cifrasClick(); }
+void TForm_menu::GradBtn4Click() { m_3cifrasClick(); }
+void TForm_menu::GradBtn5Click() { m_4cifrasClick(); }
+
+void TForm_menu::poner_cambio_turno(int32_t automatico)
+{
+    cambio_turno_auto = automatico;
+    ui.Cambiodeturnojugadoresautomtico1->setChecked(automatico == 1);
+    ui.Cambiodeturnojugadoresmanual1->setChecked(automatico == 0);
+    // The drill's own turn items only mean something with the automatic change.
+    Form_tablas->ui.Cambiojugadorennumero->setEnabled(automatico == 1);
+    Form_tablas->ui.Cambiojugadorentabla->setEnabled(automatico == 1);
+}
+
+void TForm_menu::Cambiodeturnojugadoresautomtico1Click() { poner_cambio_turno(1); }
+void TForm_menu::Cambiodeturnojugadoresmanual1Click() { poner_cambio_turno(0); }
+
+void TForm_menu::EditarvisualizarlasquemellevoClick()
+{
+    editar_llevadas = editar_llevadas ? 0 : 1;
+    ui.Editarvisualizarlasquemellevo->setChecked(editar_llevadas == 1);
+}
+
+void TForm_menu::MarcarlosnumerosactivosClick()
+{
+    marcar_activos = marcar_activos ? 0 : 1;
+    ui.Marcarlosnumerosactivos->setChecked(marcar_activos == 1);
+    if (tipo_cuenta == cuenta_2cifras)
+        multip2_marcar_activos();
+}
+
+void TForm_menu::Establecer_numeromaximoClick()
+{
+    Form_numero_max->ShowModal();
+    const QString n = QString::number(tabla_max);
+    ui.Establecer_numeromaximo->setText(QStringLiteral("Cambiar &número máximo  (") + n +
+                                        QStringLiteral(")  para jugar..."));
+    Form_tablas->ui.Hastanummaximo->setText(QStringLiteral("Al azar, hasta la ta&bla del número máximo (") + n +
+                                            QStringLiteral(")"));
+}
+
+void TForm_menu::Mostrartablasdemultiplicar1Click()
+{
+    // The menu has already inverted the check mark.
+    if (!ui.Mostrartablasdemultiplicar1->isChecked()) {
+        Form_ver_tabla->Close();
+        return;
+    }
+    Form_ver_tabla->move(Left() + 10, Top() + 50);
+    Form_ver_tabla->Show();
+}
+
+namespace {
+
+// With unsaved results, asks whether to go back and save them first: true
+// (Yes) abandons the command.
+bool volver_para_guardar(QWidget *owner, const QString &pregunta)
+{
+    return resultados_guardados == 0
+        && messageBox(owner,
+                      QStringLiteral("¡¡ Atención !!\n\nEsta opción borra los valores de resultados actuales, "
+                                     "que no han sido guardados en disco.\n\n")
+                          + pregunta,
+                      titulo_programa, MsgIcon::Question, MsgButtons::YesNo)
+        == idYes;
+}
+
+} // namespace
+
+// The players dialog for a new group; cancelling it keeps the players.
+void TForm_menu::pedir_jugadores()
+{
+    const int32_t jugadores = num_jugadores;
+    num_jugadores = 0;
+    if (Form_jugadores->ShowModal() != mrOk)
+        num_jugadores = jugadores;
+}
+
+void TForm_menu::activar_botones_turno()
+{
+    ui.Button_jugadoranterior->setEnabled(num_jugadores > 1);
+    ui.Button_jugadorsiguiente->setEnabled(num_jugadores > 1);
+}
+
+void TForm_menu::Iniciarnuevojuego1Click()
+{
+    cerrar_cuenta_actual();
+    if (volver_para_guardar(this, QStringLiteral("¿Desea volver para guardarlos antes de iniciar nueva jugada?")))
+        return;
+    pedir_jugadores();
+}
+
+void TForm_menu::Leerjugadoresdearchivo1Click()
+{
+    cerrar_cuenta_actual();
+    if (volver_para_guardar(this, QStringLiteral("¿Desea volver para guardarlos, antes de abrir otro?")))
+        return;
+    desde_carpeta_resultados([this] {
+        const int n = leer_resultados(this);
+        if (n > 0) {
+            mostrar_nombre_archivo_resultados(QStringLiteral("Del archivo : '%1'"));
+            Form_Resultados->ui.ComboBox_nombres->setCurrentIndex(0);
+            resultados_guardados = 1;
+            ultimo_fichero_valido = 1;
+            ultimo_fichero_resultados = ruta_resultados;
+        } else {
+            ultimo_fichero_valido = 0;
+            if (num_jugadores != 0)
+                return n; // the dialog was cancelled: the players stay
+            // A results file without records: the old players are gone.
+            num_jugadores = 1;
+            poner_nombre_jugador(1, QStringLiteral("Sin nombre"));
+        }
+        activar_botones_turno();
+        jugador_actual = 1;
+        mostrar_jugador_actual();
+        return n;
+    });
 }

@@ -25,6 +25,31 @@ public:
     void Button_jugadorsiguienteClick();
     void GIFImage2WrapAnimation();
     void Terminar1Click();
+    void Iniciarnuevojuego1Click();
+    void Leerjugadoresdearchivo1Click();
+    // Both turn buttons enabled when there is more than one player.
+    void activar_botones_turno();
+
+    // Exercise and option commands.
+    void m_tablasClick();
+    void m_1cifra_sinClick();
+    void m_1cifra_conClick();
+    void m_2cifrasClick();
+    void m_3cifrasClick();
+    void m_4cifrasClick();
+    void m_cmental1Click();
+    void m_cmental2Click();
+    void GradBtn1Click();
+    void GradBtn2Click();
+    void GradBtn3Click();
+    void GradBtn4Click();
+    void GradBtn5Click();
+    void Cambiodeturnojugadoresautomtico1Click();
+    void Cambiodeturnojugadoresmanual1Click();
+    void EditarvisualizarlasquemellevoClick();
+    void MarcarlosnumerosactivosClick();
+    void Establecer_numeromaximoClick();
+    void Mostrartablasdemultiplicar1Click();
 
 protected:
     void FormShow() override;
@@ -34,6 +59,9 @@ protected:
 private:
     void FormCreate();
     void primer_tick();
+    void pedir_jugadores();
+    void elegir_juego(QAction *item, int32_t tipo, Form *tablero, bool parar_animacion = true);
+    void poner_cambio_turno(int32_t automatico);
 };
 
 extern TForm_menu *Form_menu;

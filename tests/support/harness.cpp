@@ -6,6 +6,8 @@
 #include "platform/rng.h"
 #include "platform/screen.h"
 #include "platform/sound.h"
+#include "results/Resultados.h"
+#include "results/fichero_resultados.h"
 #include "shell/cifrolia.h"
 #include "shell/comun.h"
 #include "shell/menu.h"
@@ -19,6 +21,16 @@ namespace harness {
 namespace {
 uint32_t s_ticks = 0;
 QTemporaryDir *s_folder = nullptr;
+QtMessageHandler s_defaultHandler = nullptr;
+
+// The offscreen platform warns at every size constraint a window gets, which
+// every step of the blind effect sets: that warning only is dropped.
+void quietHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message == QLatin1String("This plugin does not support propagateSizeHints()"))
+        return;
+    s_defaultHandler(type, context, message);
+}
 } // namespace
 
 Edges &edges()
@@ -46,12 +58,18 @@ void start()
     setLauncher([](const QString &program, const QString &parameters) {
         edges().launches << program + QLatin1Char('|') + parameters;
     });
+    setFileDialogResponder([](const FileDialogRequest &request) {
+        edges().fileDialogs << request;
+        return edges().fileAnswers.isEmpty() ? QString() : edges().fileAnswers.takeFirst();
+    });
     setRandomSource([](int n) {
         edges().drawLimits << n;
         if (edges().draws.isEmpty())
             return generatorRandom(n);
         return edges().draws.takeFirst();
     });
+    if (!s_defaultHandler)
+        s_defaultHandler = qInstallMessageHandler(quietHandler);
     if (!s_folder) {
         s_folder = new QTemporaryDir;
         QDir::setCurrent(s_folder->path());
@@ -85,6 +103,11 @@ void reset()
     salida_permitida = 0;
     contexto_ayuda = 0;
     aciertos_para_premio = 0;
+    ruta_resultados.clear();
+    ultimo_fichero_resultados.clear();
+    fichero_resultados.close();
+    Form_Resultados->ui.Label_archivo->clear();
+    Form_Resultados->ui.Label_archivo->hide();
     tablas_borrar_contadores();
     setScreenSizeOverride(QSize());
     QDir::setCurrent(folder());

@@ -5,6 +5,7 @@
 // answer modal windows as a user would.
 
 #include "platform/application.h"
+#include "platform/filedialogs.h"
 #include "platform/messages.h"
 
 #include <QList>
@@ -26,6 +27,8 @@ struct Edges
     QStringList launches;               // "program|parameters" of help and documents
     QList<int> draws;                   // scripted draws of random(); then the generator
     QList<int> drawLimits;              // the n of every random(n) call
+    QList<FileDialogRequest> fileDialogs; // open and save dialogs shown
+    QStringList fileAnswers;            // next paths chosen in them (then cancel)
 };
 Edges &edges();
 

@@ -1,0 +1,85 @@
+#include "shell/efectos.h"
+
+#include "platform/form.h"
+#include "platform/screen.h"
+
+#include <QTimer>
+
+namespace {
+
+void poner_estado_normal(Form *form)
+{
+    form->setWindowState(form->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+}
+
+// One step of paso; false when the window did not move that way (a window
+// manager or a screen that holds it), so that no loop waits for ever.
+bool paso(Form *form, int32_t paso)
+{
+    const int antes = form->height();
+    form->setHeight(antes + paso);
+    return paso > 0 ? form->height() > antes : form->height() < antes;
+}
+
+} // namespace
+
+void abrir_persiana(Form *form, int32_t ancho, int32_t alto, bool actualizar)
+{
+    poner_estado_normal(form);
+    form->setWidth(ancho);
+    form->updateNow();
+    while (form->height() < alto && paso(form, paso_alto)) {
+        if (actualizar)
+            form->updateNow();
+        pausa_efecto();
+    }
+}
+
+void cerrar_persiana(Form *form, int32_t ancho, int32_t alto, bool actualizar)
+{
+    Q_UNUSED(ancho);
+    poner_estado_normal(form);
+    while (form->height() > alto && paso(form, -paso_alto)) {
+        if (actualizar)
+            form->updateNow();
+        pausa_efecto();
+    }
+}
+
+void pausa_efecto()
+{
+}
+
+void persiana_al_crear(Form *form, TPersiana &persiana, QTimer &timer)
+{
+    timer.stop();
+    persiana.ancho = form->width();
+    persiana.alto = form->height();
+    persiana.autoscroll = false;
+    form->setHeight(1);
+    form->setWidth(1);
+    persiana.ancho_cerrado = form->width();
+    persiana.alto_cerrado = form->height();
+    if (form->property("position").toString() == QLatin1String("screenCenter")) {
+        form->setProperty("position", QStringLiteral("designed"));
+        const QSize pantalla = screenSize();
+        form->move(pantalla.width() / 2 - persiana.ancho / 2, pantalla.height() / 2 - persiana.alto / 2);
+    }
+}
+
+void persiana_al_mostrar(Form *form, QTimer &timer)
+{
+    poner_estado_normal(form);
+    timer.start();
+}
+
+void persiana_al_tick(Form *form, const TPersiana &persiana, QTimer &timer)
+{
+    timer.stop();
+    abrir_persiana(form, persiana.ancho, persiana.alto, false);
+}
+
+void persiana_al_cerrar(Form *form, const TPersiana &persiana)
+{
+    cerrar_persiana(form, persiana.ancho_cerrado, persiana.alto_cerrado, true);
+}

@@ -1,0 +1,233 @@
+// The platform layer under the game: windows, message boxes, code pages,
+// the animated picture, the random generator.
+
+#include "support/harness.h"
+
+#include "platform/animatedpicture.h"
+#include "platform/codepage.h"
+#include "platform/form.h"
+#include "platform/messages.h"
+#include "platform/rng.h"
+
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+// A window that records its handlers.
+class Ventana : public Form
+{
+public:
+    Ventana()
+    {
+        setProperty("keyPreview", true);
+        edit = new QLineEdit(this);
+        setCentralWidget(edit);
+        prepareForm();
+    }
+    void FormKeyDown(int &key, Qt::KeyboardModifiers) override
+    {
+        teclas << key;
+        if (key == Qt::Key_X)
+            key = 0;
+    }
+    void FormShow() override { ++mostrada; }
+    void FormClose(CloseAction &action) override
+    {
+        ++cierres;
+        if (rechazar)
+            action = CloseAction::None;
+    }
+    QLineEdit *edit;
+    QList<int> teclas;
+    int mostrada = 0;
+    int cierres = 0;
+    bool rechazar = false;
+};
+
+} // namespace
+
+class TestPlataforma : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { harness::start(); }
+
+    void botones_en_espanol();
+    void ventana_cierra_y_oculta();
+    void ventana_modal_devuelve_resultado();
+    void vista_previa_de_teclas();
+    void paginas_de_codigos_ida_y_vuelta();
+    void paginas_de_codigos_letras_del_espanol();
+    void nombres_que_no_caben();
+    void imagen_animada_avisa_cada_vuelta();
+    void aleatorio_en_rango();
+};
+
+void TestPlataforma::botones_en_espanol()
+{
+    setMessageResponder({});
+    QStringList textos;
+    harness::onNextModal([&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        QVERIFY(box);
+        textos << box->button(QMessageBox::Yes)->text() << box->button(QMessageBox::No)->text();
+        box->button(QMessageBox::No)->click();
+    });
+    const MsgAnswer answer = messageBox(nullptr, QStringLiteral("¿Seguro?"), QStringLiteral("La Cifrolia"),
+                                        MsgIcon::Question, MsgButtons::YesNo);
+    harness::start();
+    QCOMPARE(answer, idNo);
+    QCOMPARE(textos, (QStringList{QStringLiteral("&Sí"), QStringLiteral("&No")}));
+}
+
+void TestPlataforma::ventana_cierra_y_oculta()
+{
+    Ventana v;
+    v.Show();
+    QCOMPARE(v.mostrada, 1);
+    v.rechazar = true;
+    QVERIFY(!v.close());
+    QVERIFY(v.isVisible());
+    QCOMPARE(v.cierres, 1);
+    v.rechazar = false;
+    v.Close();
+    QVERIFY(!v.isVisible());
+    QCOMPARE(v.cierres, 2);
+    // Closing a hidden window still runs its close handler.
+    v.Close();
+    QCOMPARE(v.cierres, 3);
+    v.Show();
+    QCOMPARE(v.mostrada, 2);
+    v.Close();
+}
+
+void TestPlataforma::ventana_modal_devuelve_resultado()
+{
+    Ventana v;
+    harness::onNextModal([&](QWidget *modal) {
+        QCOMPARE(modal, &v);
+        v.setModalResult(mrOk);
+    });
+    QCOMPARE(v.ShowModal(), int(mrOk));
+    QVERIFY(!v.isVisible());
+    harness::onNextModal([&](QWidget *) { v.close(); });
+    QCOMPARE(v.ShowModal(), int(mrCancel));
+    // A refused close keeps the modal showing going.
+    v.rechazar = true;
+    harness::onNextModal([&](QWidget *) {
+        v.setModalResult(mrOk);
+        QVERIFY(v.isVisible());
+        v.rechazar = false;
+        v.setModalResult(mrCancel);
+    });
+    QCOMPARE(v.ShowModal(), int(mrCancel));
+}
+
+void TestPlataforma::vista_previa_de_teclas()
+{
+    Ventana v;
+    v.Show();
+    QApplication::setActiveWindow(&v);
+    v.edit->setFocus();
+    QTest::keyClick(v.edit, Qt::Key_A);
+    QTest::keyClick(v.edit, Qt::Key_X);
+    QTest::keyClick(v.edit, Qt::Key_B);
+    QCOMPARE(v.teclas, (QList<int>{Qt::Key_A, Qt::Key_X, Qt::Key_B}));
+    // The window saw every key once; a key it swallowed never reached the box.
+    QCOMPARE(v.edit->text(), QStringLiteral("ab"));
+    v.Close();
+}
+
+void TestPlataforma::paginas_de_codigos_ida_y_vuelta()
+{
+    char todos[256];
+    for (int i = 0; i < 255; ++i)
+        todos[i] = char(i + 1);
+    todos[255] = '\0';
+    char copia[256];
+    std::memcpy(copia, todos, sizeof todos);
+    ansiToOem(copia, sizeof copia);
+    QCOMPARE(qstrlen(copia), 255u); // no byte turns into an end
+    oemToAnsi(copia, sizeof copia);
+    QCOMPARE(QByteArray(copia), QByteArray(todos));
+    oemToAnsi(copia, sizeof copia);
+    QCOMPARE(qstrlen(copia), 255u);
+    ansiToOem(copia, sizeof copia);
+    QCOMPARE(QByteArray(copia), QByteArray(todos));
+}
+
+void TestPlataforma::paginas_de_codigos_letras_del_espanol()
+{
+    char nombre[26] = {};
+    toAnsi(QStringLiteral("ñáéíóúüÑ¿¡¯"), nombre, sizeof nombre);
+    QCOMPARE(QByteArray(nombre), QByteArray::fromHex("f1e1e9edf3fafcd1bfa1af"));
+    ansiToOem(nombre, sizeof nombre);
+    QCOMPARE(QByteArray(nombre), QByteArray::fromHex("a4a082a1a2a381a5a8adee"));
+    oemToAnsi(nombre, sizeof nombre);
+    QCOMPARE(fromAnsi(nombre, sizeof nombre), QStringLiteral("ñáéíóúüÑ¿¡¯"));
+    // CP1252's own letters above 0x7F come back as themselves.
+    toAnsi(QStringLiteral("€…Œ"), nombre, sizeof nombre);
+    QCOMPARE(QByteArray(nombre), QByteArray::fromHex("80858c"));
+    QCOMPARE(fromAnsi(nombre, sizeof nombre), QStringLiteral("€…Œ"));
+}
+
+void TestPlataforma::nombres_que_no_caben()
+{
+    char campo[5];
+    std::memset(campo, 'z', sizeof campo);
+    toAnsi(QStringLiteral("abcdefgh"), campo, sizeof campo);
+    QCOMPARE(QByteArray(campo, 5), QByteArray("abcd\0", 5));
+    toAnsi(QStringLiteral("漢字"), campo, sizeof campo);
+    QCOMPARE(QByteArray(campo), QByteArray("??"));
+    // A field without an end is read no further than itself.
+    const char sin_fin[3] = {'a', 'b', 'c'};
+    QCOMPARE(fromAnsi(sin_fin, sizeof sin_fin), QStringLiteral("abc"));
+}
+
+void TestPlataforma::imagen_animada_avisa_cada_vuelta()
+{
+    AnimatedPicture gif;
+    gif.setFileName(QStringLiteral(":/images/multip4.gif"));
+    QVERIFY(gif.frameCount() > 1);
+    QSignalSpy vueltas(&gif, &AnimatedPicture::wrapped);
+    gif.setSpeed(1000);
+    gif.setAnimate(true);
+    QTRY_VERIFY_WITH_TIMEOUT(vueltas.count() >= 2, 5000);
+    gif.setAnimate(false);
+    const int vistas = vueltas.count();
+    QTest::qWait(200);
+    QCOMPARE(vueltas.count(), vistas);
+    // Played once, a picture stops on its last frame and reports no wrap.
+    AnimatedPicture una;
+    una.setFileName(QStringLiteral(":/images/multip4.gif"));
+    una.setLoop(false);
+    una.setSpeed(1000);
+    QSignalSpy ninguna(&una, &AnimatedPicture::wrapped);
+    una.setAnimate(true);
+    QTRY_VERIFY_WITH_TIMEOUT(!una.animate(), 5000);
+    QCOMPARE(una.currentFrame(), una.frameCount() - 1);
+    QCOMPARE(ninguna.count(), 0);
+}
+
+void TestPlataforma::aleatorio_en_rango()
+{
+    setRandomSource({});
+    setRandomSeed(7);
+    QCOMPARE(random(0), 0);
+    QCOMPARE(random(-3), 0);
+    QList<int> vistos(10, 0);
+    for (int i = 0; i < 5000; ++i) {
+        const int r = random(10);
+        QVERIFY(r >= 0 && r < 10);
+        ++vistos[r];
+    }
+    for (int v : vistos)
+        QVERIFY(v > 350 && v < 650);
+    harness::start();
+}
+
+CIFROLIA_TEST_MAIN(TestPlataforma)
+#include "test_plataforma.moc"
