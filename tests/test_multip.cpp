@@ -760,7 +760,8 @@ void TestMultip::turno_con_dos_jugadores()
 }
 
 // The fifth reward at a row end opens the reward window; only once it has
-// been closed does the turn pass and the next row's box show.
+// been closed does the turn pass and the next row's box show. The clock
+// starts again only with the next exercise.
 void TestMultip::premio_al_final_de_una_fila()
 {
     num_jugadores = 2;
@@ -782,10 +783,18 @@ void TestMultip::premio_al_final_de_una_fila()
     QCOMPARE(turno_en_el_premio, 1);
     QVERIFY(!fila2_en_el_premio);
     QCOMPARE(jugador_actual, 2);
+    // The reward's 20 points for everyone; the clock stops for the rest of the exercise.
+    QCOMPARE(puntos_jugadores[1].puntuacion, 6 + 20);
+    QCOMPARE(puntos_jugadores[2].puntuacion, 20);
     QCOMPARE(teclear(t, guion("2:402:2")), QString());
-    QCOMPARE(puntos_jugadores[2].puntuacion, 0); // the carry of row 2 is still asked
+    QCOMPARE(puntos_jugadores[2].puntuacion, 20); // the carry of row 2 is still asked
     QCOMPARE(teclear(t, guion("L:408:1")), QString());
-    QCOMPARE(puntos_jugadores[2].puntuacion, 2);
+    QCOMPARE(puntos_jugadores[2].puntuacion, 22);
+    QCOMPARE(teclear(t, guion("2:342:9 2:282:4 P:462:5 P:402:3 P:342:5")), QString());
+    QCOMPARE(reloj_activo, 0);
+    QCOMPARE(teclear(t, guion("P:282:5")), QString());
+    QCOMPARE(reloj_activo, 1);
+    QCOMPARE(segundos_juego, 0);
 }
 
 // The frame over the upper-factor digit being multiplied, the yellow digit of
