@@ -10,6 +10,7 @@
 #include "platform/animatedpicture.h"
 #include "platform/hemispherebutton.h"
 #include "platform/rng.h"
+#include "shell/acierto.h"
 #include "shell/aviso_error.h"
 #include "shell/comun.h"
 #include "shell/menu.h"
@@ -110,6 +111,7 @@ private slots:
     void producto_sin_llevar_data();
     void producto_sin_llevar();
     void cifra_mal_y_otra_vez();
+    void quinto_premio_antes_del_turno();
     void llevada_mal_y_bien();
     void caja_de_llevadas_sin_filtro_data();
     void caja_de_llevadas_sin_filtro();
@@ -342,6 +344,33 @@ void TestUnaCifra::cifra_mal_y_otra_vez()
     QCOMPARE(multip1_aciertos, 2);
     QCOMPARE(jugador_actual, 2);
     QCOMPARE(puntos_jugadores[1].puntuacion, 4 - 2);
+}
+
+// The fifth reward opens the reward window once the product is finished,
+// before the turn passes and the next exercise starts its clock.
+void TestUnaCifra::quinto_premio_antes_del_turno()
+{
+    aciertos_para_premio = 4;
+    harness::edges().draws = {3, 1, 2}; // 21 x 3
+    abrir(Form_multip1);
+    teclear(Form_multip1->ui.Memo_res, '3');
+    segundos_juego = 40;
+    int premios = 0;
+    harness::onNextModal([&](QWidget *modal) {
+        premios += modal == Form_Acierto;
+        QCOMPARE(jugador_actual, 1);
+        QCOMPARE(multip1_aciertos, 2);
+        QCOMPARE(reloj_activo, 0);
+        Form_Acierto->Close();
+    });
+    teclear(Form_multip1->ui.Memo_res, '6');
+    QCOMPARE(premios, 1);
+    QCOMPARE(aciertos_para_premio, 0);
+    QCOMPARE(puntos_jugadores[1].puntuacion, 4 + 20);
+    QCOMPARE(jugador_actual, 2);
+    QCOMPARE(reloj_activo, 1);
+    QCOMPARE(segundos_juego, 0);
+    QCOMPARE(Form_multip1->ui.Label_res_u->text(), QStringLiteral("_"));
 }
 
 void TestUnaCifra::llevada_mal_y_bien()
