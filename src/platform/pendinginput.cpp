@@ -1,0 +1,42 @@
+#include "platform/pendinginput.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+namespace {
+
+class InputCatcher : public QObject
+{
+public:
+    bool seen = false;
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::ShortcutOverride:
+            // Accepted: no shortcut runs, and the key press follows.
+            event->accept();
+            return true;
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::NonClientAreaMouseButtonPress:
+        case QEvent::NonClientAreaMouseButtonDblClick:
+            seen = true;
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+
+} // namespace
+
+bool userInputPending()
+{
+    InputCatcher catcher;
+    QCoreApplication::instance()->installEventFilter(&catcher);
+    QCoreApplication::processEvents();
+    QCoreApplication::instance()->removeEventFilter(&catcher);
+    return catcher.seen;
+}
