@@ -65,6 +65,8 @@ public:
     void endDoc();
     void newPage();
     // Gives up the document: the print engine is told to cancel the job.
+    // Qt's PDF and CUPS engines cannot take a job back, so with them the
+    // pages drawn so far still come out, ending where the job was given up.
     void abort();
     bool printing() const { return m_painter != nullptr; }
     bool aborted() const { return m_aborted; }
