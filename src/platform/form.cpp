@@ -10,6 +10,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <cstdlib>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -50,6 +52,12 @@ void installKeyPreview()
 bool isFixedBorder(const QWidget *w)
 {
     return w->minimumSize() == w->maximumSize();
+}
+
+xcb_connection_t *x11Connection()
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
 }
 
 int menuHeight(const QMainWindow *window)
@@ -198,7 +206,15 @@ int Form::clientHeight() const { return height() - menuHeight(this); }
 void Form::updateNow()
 {
     repaint();
-    QGuiApplication::sync();
+    // The window system's answers to the new place and size are taken in (a
+    // window just mapped shows what was painted once it is exposed), but no
+    // input and no timer: the caller is busy and handles nothing else.
+    xcb_connection_t *x11 = x11Connection();
+    if (x11)
+        free(xcb_get_input_focus_reply(x11, xcb_get_input_focus(x11), nullptr)); // all asked so far is done
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers);
+    if (x11)
+        xcb_flush(x11);
 }
 
 void Form::FormKeyDown(int &key, Qt::KeyboardModifiers shift)
