@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QEventLoop>
 
 namespace {
 
@@ -36,7 +37,8 @@ bool userInputPending()
 {
     InputCatcher catcher;
     QCoreApplication::instance()->installEventFilter(&catcher);
-    QCoreApplication::processEvents();
+    // No timers: the job's window waits for nothing but the user.
+    QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers);
     QCoreApplication::instance()->removeEventFilter(&catcher);
     return catcher.seen;
 }

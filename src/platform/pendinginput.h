@@ -8,7 +8,8 @@
 // pending events are processed with a filter in place that takes every key
 // press and mouse-button press away from the windows and notes it. The
 // windows stay inert to the user during the job (a click cannot press a
-// button of a window that is busy printing), while they still repaint. Key
+// button of a window that is busy printing), while they still repaint; no
+// timer runs meanwhile, as it would not while the job works. Key
 // presses are held back from the shortcuts too, so that a mnemonic typed
 // meanwhile runs no command. Releases pass: without their press they do
 // nothing, and the release of the key that confirmed the print dialog must
