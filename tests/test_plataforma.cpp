@@ -107,12 +107,17 @@ void TestPlataforma::ventana_cierra_y_oculta()
 void TestPlataforma::ventana_modal_devuelve_resultado()
 {
     Ventana v;
+    bool encima = false;
     harness::onNextModal([&](QWidget *modal) {
         QCOMPARE(modal, &v);
+        // Above the windows that stay on top while it is modal, and only then.
+        encima = modal->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
         v.setModalResult(mrOk);
     });
     QCOMPARE(v.ShowModal(), int(mrOk));
     QVERIFY(!v.isVisible());
+    QVERIFY(encima);
+    QVERIFY(!v.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     harness::onNextModal([&](QWidget *) { v.close(); });
     QCOMPARE(v.ShowModal(), int(mrCancel));
     // A refused close keeps the modal showing going.

@@ -124,7 +124,7 @@ private slots:
     void primera_colocacion_y_siguientes();
     void abrir_un_tablero_cierra_el_abierto();
     void mismo_juego_otra_vez_empieza_de_nuevo();
-    void juegos_de_una_cifra_no_paran_la_animacion();
+    void juegos_de_una_cifra_paran_la_animacion_al_mostrarse();
     void cerrar_con_la_caja_de_cierre();
     void totales_compartidos();
     void cambio_de_turno_automatico();
@@ -395,20 +395,24 @@ void TestTableros::mismo_juego_otra_vez_empieza_de_nuevo()
     QCOMPARE(segundos_juego, 0);
 }
 
-void TestTableros::juegos_de_una_cifra_no_paran_la_animacion()
+void TestTableros::juegos_de_una_cifra_paran_la_animacion_al_mostrarse()
 {
     Form_menu->ui.GIFImage1->setAnimate(true);
     Form_menu->ui.GradBtn1->click();
     QVERIFY(Form_multip1->isVisible());
     QCOMPARE(tipo_cuenta, int32_t(cuenta_1cifra_sin));
     QVERIFY(Form_menu->ui.m_1cifra_sin->isChecked());
-    QVERIFY(Form_menu->ui.GIFImage1->animate());
+    // The board's showing stops the main animation and starts its own.
+    QVERIFY(!Form_menu->ui.GIFImage1->animate());
+    QVERIFY(Form_multip1->ui.GIFImage1->animate());
     cerrar_cuenta_actual();
-    Form_menu->ui.GIFImage1->setAnimate(true);
+    QVERIFY(!Form_multip1->ui.GIFImage1->animate());
+    QVERIFY(Form_menu->ui.GIFImage1->animate());
     Form_menu->ui.m_1cifra_con->trigger();
     QVERIFY(Form_multip1_con->isVisible());
     QCOMPARE(tipo_cuenta, int32_t(cuenta_1cifra_con));
-    QVERIFY(Form_menu->ui.GIFImage1->animate());
+    QVERIFY(!Form_menu->ui.GIFImage1->animate());
+    QVERIFY(Form_multip1_con->ui.GIFImage1->animate());
     cerrar_cuenta_actual();
     Form_menu->ui.GIFImage1->setAnimate(true);
     Form_menu->ui.m_cmental2->trigger();
@@ -509,10 +513,12 @@ void TestTableros::f1_abre_el_tema_del_tablero()
     tipo_cuenta = t->datos().tipo;
     t->Show();
     QApplication::setActiveWindow(t);
-    QTest::keyClick(t, Qt::Key_B);
+    // The key goes where the board's focus is (the answer box of a written board).
+    QWidget *destino = t->focusWidget() ? t->focusWidget() : t;
+    QTest::keyClick(destino, Qt::Key_B);
     QCOMPARE(contexto_ayuda, tema);
     QVERIFY(harness::edges().launches.isEmpty());
-    QTest::keyClick(t, Qt::Key_F1, Qt::ShiftModifier);
+    QTest::keyClick(destino, Qt::Key_F1, Qt::ShiftModifier);
     QCOMPARE(harness::edges().launches,
              QStringList{QStringLiteral("hh.exe|-mapid %1 cifrolia.chm").arg(tema)});
 }

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "boards/tablero.h"
+#include "boards/una_cifra.h"
 #include "ui_multip1_con.h"
 
-class TForm_multip1_con : public Tablero
+// Multiplication by one digit with carrying, easy: a two-digit upper factor
+// whose units column always carries.
+class TForm_multip1_con : public TableroUnaCifra
 {
     Q_OBJECT
 public:
@@ -13,7 +15,14 @@ public:
 };
 
 extern TForm_multip1_con *Form_multip1_con;
+extern int32_t multip1_con_cifras_res[3];
+extern int32_t multip1_con_llevada;
+extern int32_t multip1_con_paso;
 extern int32_t multip1_con_primera_vez;
 // Running totals of this board alone.
 extern int32_t multip1_con_aciertos;
 extern int32_t multip1_con_fallos;
+
+void multip1_con_nueva_cuenta();
+void multip1_con_acierto();
+void multip1_con_fallo();

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "boards/multip1.h"
-#include "boards/tablero.h"
+#include "boards/una_cifra.h"
 #include "ui_multip1_con_dif.h"
 
-class TForm_multip1_con_dif : public Tablero
+// Multiplication by one digit with carrying, hard: a three-digit upper factor
+// whose units and tens columns always carry. Its totals are multip1_aciertos
+// and multip1_fallos.
+class TForm_multip1_con_dif : public TableroUnaCifra
 {
     Q_OBJECT
 public:
@@ -14,4 +17,12 @@ public:
 };
 
 extern TForm_multip1_con_dif *Form_multip1_con_dif;
+extern int32_t multip1_con_dif_cifras_res[4];
+extern int32_t multip1_con_dif_llevadas[2];
+extern QString multip1_con_dif_llevada_txt;
+extern int32_t multip1_con_dif_paso;
 extern int32_t multip1_con_dif_primera_vez;
+
+void multip1_con_dif_nueva_cuenta();
+void multip1_con_dif_acierto();
+void multip1_con_dif_fallo();

@@ -142,6 +142,11 @@ int Form::ShowModal()
 {
     m_modalResult = mrNone;
     setWindowModality(Qt::ApplicationModal);
+    // A modal window stands above the boards that stay on top, as the
+    // classic toolkit lowers them while one is shown.
+    const bool onTop = windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    if (!onTop)
+        setWindowFlag(Qt::WindowStaysOnTopHint, true);
     QEventLoop loop;
     m_modalLoop = &loop;
     Show();
@@ -151,6 +156,8 @@ int Form::ShowModal()
     if (isVisible())
         hide();
     setWindowModality(Qt::NonModal);
+    if (!onTop)
+        setWindowFlag(Qt::WindowStaysOnTopHint, false);
     return m_modalResult;
 }
 
