@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Builds the results-file tests with AddressSanitizer and UndefinedBehaviorSanitizer
-# into build-asan/ and runs them: hostile files must never be read past a buffer.
+# into build-asan/ and runs them: hostile files must never be read past a buffer,
+# whether they are read, shown or printed.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=$top/build-asan
-tests=(test_fichero_resultados test_dialogos_archivo)
+tests=(test_fichero_resultados test_dialogos_archivo test_resultados test_impresion_resultados)
 "$top/scripts/ensure-deps.sh"
 [ -f "$build/CMakeCache.txt" ] || cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DCIFROLIA_SANITIZE=ON
 cmake --build "$build" -j "$(nproc)" --target "${tests[@]}"

@@ -43,6 +43,7 @@ TForm_menu::TForm_menu(QWidget *owner)
     connect(ui.Terminar1, &QAction::triggered, this, &TForm_menu::Terminar1Click);
     connect(ui.Iniciarnuevojuego1, &QAction::triggered, this, &TForm_menu::Iniciarnuevojuego1Click);
     connect(ui.Leerjugadoresdearchivo1, &QAction::triggered, this, &TForm_menu::Leerjugadoresdearchivo1Click);
+    connect(ui.Controlderesultados1, &QAction::triggered, this, &TForm_menu::Controlderesultados1Click);
     // Exercises and options.
     connect(ui.m_tablas, &QAction::triggered, this, &TForm_menu::m_tablasClick);
     connect(ui.m_1cifra_sin, &QAction::triggered, this, &TForm_menu::m_1cifra_sinClick);
@@ -345,4 +346,12 @@ void TForm_menu::Leerjugadoresdearchivo1Click()
         mostrar_jugador_actual();
         return n;
     });
+}
+
+void TForm_menu::Controlderesultados1Click()
+{
+    ui.GIFImage1->setAnimate(false);
+    cerrar_cuenta_actual();
+    Form_Resultados->ShowModal();
+    ui.GIFImage1->setAnimate(true);
 }

@@ -27,6 +27,7 @@ public:
     void Terminar1Click();
     void Iniciarnuevojuego1Click();
     void Leerjugadoresdearchivo1Click();
+    void Controlderesultados1Click();
     // Both turn buttons enabled when there is more than one player.
     void activar_botones_turno();
 

@@ -3,6 +3,7 @@
 #include "boards/tablas.h"
 #include "platform/clock.h"
 #include "platform/help.h"
+#include "platform/printdialog.h"
 #include "platform/rng.h"
 #include "platform/screen.h"
 #include "platform/sound.h"
@@ -68,6 +69,15 @@ void start()
             return generatorRandom(n);
         return edges().draws.takeFirst();
     });
+    setPrintDialogResponder([](Printer &) {
+        ++edges().printDialogs;
+        return !edges().printAnswers.isEmpty() && edges().printAnswers.takeFirst();
+    });
+    setPrintRecorder([](const PrintOp &op) {
+        edges().printed << op;
+        if (edges().onPrint)
+            edges().onPrint(op);
+    });
     if (!s_defaultHandler)
         s_defaultHandler = qInstallMessageHandler(quietHandler);
     if (!s_folder) {
@@ -75,6 +85,12 @@ void start()
         QDir::setCurrent(s_folder->path());
         crear_ventanas();
     }
+    printer().printToFile(printFile());
+}
+
+QString printFile()
+{
+    return QDir(folder()).absoluteFilePath(QStringLiteral("impresion.pdf"));
 }
 
 QString folder()
@@ -110,6 +126,8 @@ void reset()
     Form_Resultados->ui.Label_archivo->hide();
     tablas_borrar_contadores();
     setScreenSizeOverride(QSize());
+    printer().setOrientation(QPageLayout::Portrait);
+    QFile::remove(printFile());
     QDir::setCurrent(folder());
     edges() = Edges{};
 }

@@ -7,6 +7,7 @@
 #include "platform/application.h"
 #include "platform/filedialogs.h"
 #include "platform/messages.h"
+#include "platform/printer.h"
 
 #include <QList>
 #include <QStringList>
@@ -29,6 +30,10 @@ struct Edges
     QList<int> drawLimits;              // the n of every random(n) call
     QList<FileDialogRequest> fileDialogs; // open and save dialogs shown
     QStringList fileAnswers;            // next paths chosen in them (then cancel)
+    int printDialogs = 0;               // print dialogs shown
+    QList<bool> printAnswers;           // next answers to them: true prints (then cancel)
+    QList<PrintOp> printed;             // what the printer did, in order
+    std::function<void(const PrintOp &)> onPrint; // run at each of them; may throw to fail it
 };
 Edges &edges();
 
@@ -37,6 +42,8 @@ Edges &edges();
 void start();
 // The working folder the windows were created in.
 QString folder();
+// The PDF file the printer prints into.
+QString printFile();
 // Puts the shared state back to its values at start and clears what the edges saw.
 void reset();
 
