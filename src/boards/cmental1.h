@@ -17,3 +17,6 @@ extern int32_t cmental1_primera_vez;
 // Running totals of both mental-arithmetic boards.
 extern int32_t cmental_aciertos;
 extern int32_t cmental_fallos;
+// Highest values drawn for the two factors (also read by the printed sheets).
+extern int32_t cmental1_max_producto1;
+extern int32_t cmental1_max_producto2;

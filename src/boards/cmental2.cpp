@@ -4,6 +4,8 @@
 
 TForm_cmental2 *Form_cmental2 = nullptr;
 int32_t cmental2_primera_vez = 1;
+int32_t cmental2_max_productos = 10;
+int32_t cmental2_max_sumandos = 10;
 
 namespace {
 const DatosTablero datos_cmental2{ClaseTablero::mental, cuenta_cmental2, 515, 139, 135,

@@ -15,3 +15,6 @@ public:
 
 extern TForm_cmental2 *Form_cmental2;
 extern int32_t cmental2_primera_vez;
+// Highest values drawn for the factors and the addends (also read by the printed sheets).
+extern int32_t cmental2_max_productos;
+extern int32_t cmental2_max_sumandos;
