@@ -71,6 +71,9 @@ public:
     bool printing() const { return m_painter != nullptr; }
     bool aborted() const { return m_aborted; }
     int pageNumber() const { return m_page; }
+    // The painter of the open document, for whoever draws more than texts
+    // and lines on it (nullptr when no document is open).
+    QPainter *canvas() const { return m_painter.get(); }
 
     // The canvas's font, its text alignment and its pen.
     void setFontName(const QString &family);

@@ -15,6 +15,11 @@
 #include "platform/screen.h"
 #include "results/Resultados.h"
 #include "results/fichero_resultados.h"
+#include "results/informe_1.h"
+#include "results/informe_2.h"
+#include "results/informe_3.h"
+#include "results/informe_4.h"
+#include "results/paginas.h"
 #include "shell/comun.h"
 #include "shell/jugadors.h"
 #include "shell/numero_max.h"
@@ -68,6 +73,17 @@ TForm_menu::TForm_menu(QWidget *owner)
     connect(ui.Establecer_numeromaximo, &QAction::triggered, this, &TForm_menu::Establecer_numeromaximoClick);
     connect(ui.Mostrartablasdemultiplicar1, &QAction::triggered, this,
             &TForm_menu::Mostrartablasdemultiplicar1Click);
+    // Printed sheets.
+    PrintDialog1.setObjectName(QStringLiteral("PrintDialog1"));
+    connect(ui.Multiplicacionespor1cifraSINllevarse1, &QAction::triggered, this,
+            &TForm_menu::Multiplicacionespor1cifraSINllevarse1Click);
+    connect(ui.Multiplicacionespor1cifraCONllevadas1, &QAction::triggered, this,
+            &TForm_menu::Multiplicacionespor1cifraCONllevadas1Click);
+    connect(ui.Multiplicacionespor2cifras1, &QAction::triggered, this, &TForm_menu::Multiplicacionespor2cifras1Click);
+    connect(ui.Multiplicacionespor3cifras1, &QAction::triggered, this, &TForm_menu::Multiplicacionespor3cifras1Click);
+    connect(ui.Multiplicacionespor4cifras1, &QAction::triggered, this, &TForm_menu::Multiplicacionespor4cifras1Click);
+    connect(ui.Clculomentalsimple1, &QAction::triggered, this, &TForm_menu::Clculomentalsimple1Click);
+    connect(ui.Clculomentalcombinado1, &QAction::triggered, this, &TForm_menu::Clculomentalcombinado1Click);
     FormCreate();
     prepareForm();
 }
@@ -354,4 +370,85 @@ void TForm_menu::Controlderesultados1Click()
     cerrar_cuenta_actual();
     Form_Resultados->ShowModal();
     ui.GIFImage1->setAnimate(true);
+}
+
+// Printed sheets: the sample shown in the page-count dialog, the digit counts
+// of the column-multiplication sheet (0 leaves them as they are) and the
+// sheet window that each print creates anew.
+
+struct TForm_menu::HojaImpresa
+{
+    QString muestra;
+    int32_t cifras1, cifras2;
+    TInforme *(*crear)(QWidget *owner);
+};
+
+namespace {
+
+template <class Hoja>
+TInforme *crear_hoja(QWidget *owner)
+{
+    return new Hoja(owner);
+}
+
+} // namespace
+
+void TForm_menu::imprimir_hoja(const HojaImpresa &hoja)
+{
+    num_paginas = 0;
+    Form_paginas->ui.Label_ej->setText(hoja.muestra);
+    Form_paginas->ShowModal();
+    if (num_paginas == 0)
+        return;
+    if (!PrintDialog1.execute(this))
+        return;
+    if (hoja.cifras1 != 0) {
+        cifras_factor1 = hoja.cifras1;
+        cifras_factor2 = hoja.cifras2;
+    }
+    try {
+        hoja.crear(this)->QuickReport1Preview();
+    } catch (const std::exception &) {
+        showMessage(QStringLiteral("Debe haber alguna impresora instalada en Windows, para poder usar esta opción"));
+        ui.Impresin1->menuAction()->setEnabled(false);
+    }
+}
+
+void TForm_menu::Multiplicacionespor1cifraSINllevarse1Click()
+{
+    imprimir_hoja({QStringLiteral("\n   32   \n  x 3   \n ¯¯¯¯   \n\n  432   \n x  3   \n¯¯¯¯¯   \n"), 0, 0,
+                   crear_hoja<TForm_informe_1>});
+}
+
+void TForm_menu::Multiplicacionespor1cifraCONllevadas1Click()
+{
+    imprimir_hoja({QStringLiteral("\n\n\n  443   \nx   5   \n¯¯¯¯¯   \n\n\n"), 3, 1, crear_hoja<TForm_informe_2>});
+}
+
+void TForm_menu::Multiplicacionespor2cifras1Click()
+{
+    imprimir_hoja({QStringLiteral("\n\n\n  436   \nx  53   \n¯¯¯¯¯   \n\n\n"), 3, 2, crear_hoja<TForm_informe_2>});
+}
+
+void TForm_menu::Multiplicacionespor3cifras1Click()
+{
+    imprimir_hoja({QStringLiteral("\n\n\n  4367   \nx  534   \n¯¯¯¯¯¯   \n\n\n"), 4, 3, crear_hoja<TForm_informe_2>});
+}
+
+void TForm_menu::Multiplicacionespor4cifras1Click()
+{
+    imprimir_hoja({QStringLiteral("\n\n\n  43678   \nx  5346   \n¯¯¯¯¯¯¯   \n\n\n"), 5, 4, crear_hoja<TForm_informe_2>});
+}
+
+void TForm_menu::Clculomentalsimple1Click()
+{
+    imprimir_hoja({QStringLiteral("\n  6 x ... = 42   \n\n  ... x 7 = 42   \n\n    6 x 7 = 42   \n\n... x ... = 42   \n\n"), 0,
+                   0, crear_hoja<TForm_informe_3>});
+}
+
+void TForm_menu::Clculomentalcombinado1Click()
+{
+    imprimir_hoja({QStringLiteral("\n  (6x8)+..=53   \n  (6x..)+5=53   \n  (6+..)x5=53   \n (6x8)+5=....   \n"
+                                  "  (6+8)x..=53   \n (6+8)x5=....   \n\n"),
+                   0, 0, crear_hoja<TForm_informe_4>});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/form.h"
+#include "platform/printdialog.h"
 #include "platform/sound.h"
 #include "ui_menu.h"
 
@@ -17,6 +18,7 @@ public:
     Ui::TForm_menu ui;
     QTimer Timer_icono;
     MediaPlayer MediaPlayer1;
+    PrintDialog PrintDialog1;
 
     void FormKeyDown(int &key, Qt::KeyboardModifiers shift) override;
     void MostrarHint(const QString &hint);
@@ -52,6 +54,15 @@ public:
     void Establecer_numeromaximoClick();
     void Mostrartablasdemultiplicar1Click();
 
+    // Printed sheets.
+    void Multiplicacionespor1cifraSINllevarse1Click();
+    void Multiplicacionespor1cifraCONllevadas1Click();
+    void Multiplicacionespor2cifras1Click();
+    void Multiplicacionespor3cifras1Click();
+    void Multiplicacionespor4cifras1Click();
+    void Clculomentalsimple1Click();
+    void Clculomentalcombinado1Click();
+
 protected:
     void FormShow() override;
     void FormClose(CloseAction &action) override;
@@ -63,6 +74,8 @@ private:
     void pedir_jugadores();
     void elegir_juego(QAction *item, int32_t tipo, Form *tablero, bool parar_animacion = true);
     void poner_cambio_turno(int32_t automatico);
+    struct HojaImpresa;
+    void imprimir_hoja(const HojaImpresa &hoja);
 };
 
 extern TForm_menu *Form_menu;

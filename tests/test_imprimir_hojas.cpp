@@ -1,0 +1,284 @@
+// The main window's seven print commands: the sample in the page-count
+// dialog, the end without pages or without a printer, the digit counts, the
+// new sheet window with its preview, printing from the preview, and the
+// failure that disables the printing menu.
+
+#include "support/harness.h"
+
+#include "boards/multip2.h"
+#include "platform/printer.h"
+#include "platform/reportpreview.h"
+#include "results/informe.h"
+#include "results/paginas.h"
+#include "shell/comun.h"
+#include "shell/menu.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QProcess>
+#include <QToolButton>
+
+namespace {
+
+QList<TInforme *> hojas()
+{
+    return Form_menu->findChildren<TInforme *>(Qt::FindDirectChildrenOnly);
+}
+
+QAction *comando(const QString &nombre)
+{
+    return Form_menu->findChild<QAction *>(nombre);
+}
+
+// Chooses the print command; the page-count dialog gets `paginas` typed and
+// "Ver - Imprimir" (or, with a null text, "Cancelar"). Returns the sample the
+// dialog showed.
+QString imprimir(const QString &nombre, const QString &paginas)
+{
+    QString muestra;
+    harness::onNextModal([&](QWidget *modal) {
+        if (modal != Form_paginas)
+            return;
+        QApplication::setActiveWindow(Form_paginas);
+        muestra = Form_paginas->ui.Label_ej->text();
+        if (paginas.isNull()) {
+            QTest::mouseClick(Form_paginas->ui.xpButton2, Qt::LeftButton);
+            return;
+        }
+        QTest::keyClicks(Form_paginas->ui.Edit1, paginas);
+        QTest::mouseClick(Form_paginas->ui.xpButton1, Qt::LeftButton);
+    });
+    comando(nombre)->trigger();
+    return muestra;
+}
+
+TInforme *ultima_hoja()
+{
+    return hojas().isEmpty() ? nullptr : hojas().last();
+}
+
+} // namespace
+
+class TestImprimirHojas : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { harness::start(); }
+    void init()
+    {
+        harness::reset();
+        longitud_zona = 2970;
+        cifras_factor1 = 7;
+        cifras_factor2 = 8;
+        Form_paginas->ui.RadioButton_soluciones->setChecked(true);
+    }
+    void cleanup()
+    {
+        for (TInforme *h : hojas())
+            if (h->informe()->previewWindow())
+                h->informe()->previewWindow()->close();
+    }
+
+    void comandos_data();
+    void comandos();
+    void sin_paginas_no_hay_impresora_data();
+    void sin_paginas_no_hay_impresora();
+    void impresora_cancelada();
+    void paginas_negativas_siguen();
+    void imprimir_desde_la_vista();
+    void el_tablero_sigue_abierto();
+    void sin_impresora_se_deshabilita_el_menu();
+};
+
+void TestImprimirHojas::comandos_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("muestra");
+    QTest::addColumn<int>("cifras1");
+    QTest::addColumn<int>("cifras2");
+    QTest::addColumn<QString>("clase");
+    QTest::newRow("1 cifra sin llevarse")
+        << "Multiplicacionespor1cifraSINllevarse1"
+        << "\n   32   \n  x 3   \n ¯¯¯¯   \n\n  432   \n x  3   \n¯¯¯¯¯   \n" << 7 << 8 << "TForm_informe_1";
+    QTest::newRow("1 cifra") << "Multiplicacionespor1cifraCONllevadas1"
+                             << "\n\n\n  443   \nx   5   \n¯¯¯¯¯   \n\n\n" << 3 << 1 << "TForm_informe_2";
+    QTest::newRow("2 cifras") << "Multiplicacionespor2cifras1" << "\n\n\n  436   \nx  53   \n¯¯¯¯¯   \n\n\n" << 3 << 2
+                              << "TForm_informe_2";
+    QTest::newRow("3 cifras") << "Multiplicacionespor3cifras1" << "\n\n\n  4367   \nx  534   \n¯¯¯¯¯¯   \n\n\n" << 4
+                              << 3 << "TForm_informe_2";
+    QTest::newRow("4 cifras") << "Multiplicacionespor4cifras1"
+                              << "\n\n\n  43678   \nx  5346   \n¯¯¯¯¯¯¯   \n\n\n" << 5 << 4 << "TForm_informe_2";
+    QTest::newRow("mental simple")
+        << "Clculomentalsimple1"
+        << "\n  6 x ... = 42   \n\n  ... x 7 = 42   \n\n    6 x 7 = 42   \n\n... x ... = 42   \n\n" << 7 << 8
+        << "TForm_informe_3";
+    QTest::newRow("mental combinado") << "Clculomentalcombinado1"
+                                      << "\n  (6x8)+..=53   \n  (6x..)+5=53   \n  (6+..)x5=53   \n (6x8)+5=....   \n  "
+                                         "(6+8)x..=53   \n (6+8)x5=....   \n\n"
+                                      << 7 << 8 << "TForm_informe_4";
+}
+
+void TestImprimirHojas::comandos()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, muestra);
+    QFETCH(int, cifras1);
+    QFETCH(int, cifras2);
+    QFETCH(QString, clase);
+    const qsizetype antes = hojas().size();
+    harness::edges().printAnswers = {true};
+    QCOMPARE(imprimir(item, QStringLiteral("2")), muestra);
+    QCOMPARE(harness::edges().printDialogs, 1);
+    // The digit counts are set, or left as the last print set them.
+    QCOMPARE(cifras_factor1, cifras1);
+    QCOMPARE(cifras_factor2, cifras2);
+    // A new sheet window, owned by the main window, never shown, and its preview.
+    QCOMPARE(hojas().size(), antes + 1);
+    TInforme *h = ultima_hoja();
+    QCOMPARE(QString::fromLatin1(h->metaObject()->className()), clase);
+    QCOMPARE(h->parent(), Form_menu);
+    QVERIFY(!h->isVisible());
+    QVERIFY(h->informe()->previewWindow());
+    QVERIFY(h->informe()->previewWindow()->isVisible());
+    QCOMPARE(h->informe()->pages().size(), 2);
+    QCOMPARE(h->informe()->previewWindow()->findChild<QLabel *>(QStringLiteral("Label_pagina"))->text(),
+             QStringLiteral("Página 1 de 2"));
+    QVERIFY(harness::edges().messages.isEmpty());
+    QVERIFY(harness::edges().printed.isEmpty()); // nothing printed until asked from the preview
+}
+
+void TestImprimirHojas::sin_paginas_no_hay_impresora_data()
+{
+    QTest::addColumn<QString>("paginas");
+    QTest::newRow("vacío") << "";
+    QTest::newRow("0") << "0";
+    QTest::newRow("00") << "00";
+    QTest::newRow("letras") << "no";
+    QTest::newRow("cancelar") << QString();
+}
+
+void TestImprimirHojas::sin_paginas_no_hay_impresora()
+{
+    QFETCH(QString, paginas);
+    const qsizetype antes = hojas().size();
+    num_paginas = 5;
+    harness::edges().printAnswers = {true};
+    imprimir(QStringLiteral("Multiplicacionespor2cifras1"), paginas);
+    QCOMPARE(num_paginas, 0);
+    QCOMPARE(harness::edges().printDialogs, 0);
+    QCOMPARE(hojas().size(), antes);
+    QCOMPARE(cifras_factor1, 7);
+    QCOMPARE(cifras_factor2, 8);
+}
+
+void TestImprimirHojas::impresora_cancelada()
+{
+    const qsizetype antes = hojas().size();
+    harness::edges().printAnswers = {false};
+    imprimir(QStringLiteral("Multiplicacionespor3cifras1"), QStringLiteral("3"));
+    QCOMPARE(num_paginas, 3);
+    QCOMPARE(harness::edges().printDialogs, 1);
+    QCOMPARE(hojas().size(), antes);
+    // The counts are set only once the printer was chosen.
+    QCOMPARE(cifras_factor1, 7);
+    QCOMPARE(cifras_factor2, 8);
+    // Closing the dialog from its title bar ends the command too.
+    harness::onNextModal([](QWidget *) { Form_paginas->Close(); });
+    comando(QStringLiteral("Multiplicacionespor3cifras1"))->trigger();
+    QCOMPARE(num_paginas, 0);
+    QCOMPARE(harness::edges().printDialogs, 1);
+}
+
+void TestImprimirHojas::paginas_negativas_siguen()
+{
+    harness::edges().printAnswers = {true};
+    imprimir(QStringLiteral("Clculomentalsimple1"), QStringLiteral("-1"));
+    QCOMPARE(harness::edges().printDialogs, 1);
+    const QList<ReportPage> &pp = ultima_hoja()->informe()->pages();
+    QCOMPARE(pp.size(), 1);
+    QCOMPARE(pp[0].bands.size(), 1); // the page header, no exercises
+}
+
+void TestImprimirHojas::imprimir_desde_la_vista()
+{
+    harness::edges().printAnswers = {true};
+    imprimir(QStringLiteral("Clculomentalcombinado1"), QStringLiteral("3"));
+    TInforme *h = ultima_hoja();
+    ReportPreview *vista = h->informe()->previewWindow();
+    auto boton = [vista](const char *nombre) { return vista->findChild<QToolButton *>(QLatin1String(nombre)); };
+    auto pagina = [vista] { return vista->findChild<QLabel *>(QStringLiteral("Label_pagina"))->text(); };
+    QTest::mouseClick(boton("Button_siguiente"), Qt::LeftButton);
+    QCOMPARE(pagina(), QStringLiteral("Página 2 de 3"));
+    QTest::mouseClick(boton("Button_ultima"), Qt::LeftButton);
+    QTest::mouseClick(boton("Button_siguiente"), Qt::LeftButton);
+    QCOMPARE(pagina(), QStringLiteral("Página 3 de 3"));
+    QTest::mouseClick(boton("Button_primera"), Qt::LeftButton);
+    QCOMPARE(vista->currentPage(), 0);
+    const qreal entera = vista->scale();
+    QTest::mouseClick(boton("Button_ancho_pagina"), Qt::LeftButton);
+    QVERIFY(vista->scale() > entera);
+    const QString memo = h->informe()->pages()[0].bands.last().item(QStringLiteral("QRMemo_soluciones"))->text;
+
+    // Printing prints the pages built, with no new draws.
+    const int sorteos = int(harness::edges().drawLimits.size());
+    QTest::mouseClick(boton("Button_imprimir"), Qt::LeftButton);
+    QCOMPARE(harness::edges().drawLimits.size(), sorteos);
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), harness::printFile(), QStringLiteral("-")});
+    p.waitForFinished();
+    const QStringList paginas = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    QCOMPARE(paginas.size(), 3);
+    QVERIFY(paginas[0].contains(memo.left(20)));
+    QVERIFY(harness::edges().messages.isEmpty());
+
+    // A printer that fails says so in the plain message form.
+    harness::edges().onPrint = [](const PrintOp &op) {
+        if (op.kind == PrintOp::BeginDoc)
+            throw PrinterError(QStringLiteral("La impresora no responde."));
+    };
+    QTest::mouseClick(boton("Button_imprimir"), Qt::LeftButton);
+    QCOMPARE(harness::edges().messages.size(), 1);
+    QCOMPARE(harness::edges().messages[0].text, QStringLiteral("La impresora no responde."));
+    QVERIFY(harness::edges().messages[0].plain);
+    QVERIFY(vista->isVisible());
+    QTest::mouseClick(boton("Button_cerrar"), Qt::LeftButton);
+    QVERIFY(!vista->isVisible());
+}
+
+void TestImprimirHojas::el_tablero_sigue_abierto()
+{
+    Form_menu->ui.m_2cifras->trigger();
+    QVERIFY(Form_multip2->isVisible());
+    harness::edges().printAnswers = {true};
+    imprimir(QStringLiteral("Multiplicacionespor1cifraSINllevarse1"), QStringLiteral("1"));
+    QVERIFY(ultima_hoja()->informe()->previewWindow()->isVisible());
+    QVERIFY(Form_multip2->isVisible());
+    QCOMPARE(tipo_cuenta, int32_t(cuenta_2cifras));
+    cerrar_cuenta_actual();
+}
+
+void TestImprimirHojas::sin_impresora_se_deshabilita_el_menu()
+{
+    // No printer in the system: Qt has nowhere to print.
+    printer().qprinter().setOutputFileName(QString());
+    const qsizetype antes = hojas().size();
+    harness::edges().printAnswers = {true};
+    imprimir(QStringLiteral("Multiplicacionespor4cifras1"), QStringLiteral("1"));
+    printer().printToFile(harness::printFile());
+    QCOMPARE(harness::edges().messages.size(), 1);
+    const MessageRequest &m = harness::edges().messages[0];
+    QCOMPARE(m.text, QStringLiteral("Debe haber alguna impresora instalada en Windows, para poder usar esta opción"));
+    QVERIFY(m.plain);
+    QCOMPARE(m.icon, MsgIcon::None);
+    QCOMPARE(m.buttons, MsgButtons::Ok);
+    QVERIFY(!Form_menu->ui.Impresin1->menuAction()->isEnabled());
+    // The counts were set before the window was made; no preview is open.
+    QCOMPARE(cifras_factor1, 5);
+    QCOMPARE(hojas().size(), antes + 1);
+    QVERIFY(!ultima_hoja()->informe()->previewWindow());
+    Form_menu->ui.Impresin1->menuAction()->setEnabled(true);
+}
+
+CIFROLIA_TEST_MAIN(TestImprimirHojas)
+#include "test_imprimir_hojas.moc"
