@@ -56,14 +56,21 @@ void TableroMental::iniciar_mental()
         m_formas << forma;
     }
     for (int m = 0; m < int(m_d.menus_rango.size()); ++m) {
-        for (int i = 0; i < int(m_d.menus_rango[m].items.size()); ++i)
-            connect(accion(m_d.menus_rango[m].items[i].nombre), &QAction::triggered, this,
-                    [this, m, i] { elegir_rango(m, i); });
+        QList<QAction *> items;
+        for (int i = 0; i < int(m_d.menus_rango[m].items.size()); ++i) {
+            items << accion(m_d.menus_rango[m].items[i].nombre);
+            connect(items.last(), &QAction::triggered, this, [this, m, i] { elegir_rango(m, i); });
+        }
+        m_rangos << items;
     }
-    for (int i = 0; i < int(m_d.incognitas.size()); ++i)
-        connect(accion(m_d.incognitas[i]), &QAction::triggered, this, [this, i] { elegir_incognita(i); });
-    for (int f = 0; f < int(m_d.opciones.size()); ++f)
-        connect(accion(m_d.opciones[f]), &QAction::triggered, this, [this, f] { elegir_forma(f); });
+    for (int i = 0; i < int(m_d.incognitas.size()); ++i) {
+        m_incognitas << accion(m_d.incognitas[i]);
+        connect(m_incognitas.last(), &QAction::triggered, this, [this, i] { elegir_incognita(i); });
+    }
+    for (int f = 0; f < int(m_d.opciones.size()); ++f) {
+        m_opciones << accion(m_d.opciones[f]);
+        connect(m_opciones.last(), &QAction::triggered, this, [this, f] { elegir_forma(f); });
+    }
     m_animacion = hijo<AnimatedPicture>(this, "GIFImage1");
     m_animacion->setAnimate(false);
     iniciar();
@@ -84,9 +91,9 @@ void TableroMental::FormClose(CloseAction &action)
 
 int TableroMental::incognita() const
 {
-    const int n = int(m_d.incognitas.size());
+    const int n = int(m_incognitas.size());
     for (int i = 0; i < n - 1; ++i) {
-        if (accion(m_d.incognitas[i])->isChecked())
+        if (m_incognitas[i]->isChecked())
             return i;
     }
     return n - 1;
@@ -157,8 +164,8 @@ void TableroMental::responder_mal()
 void TableroMental::elegir_rango(int menu, int item)
 {
     const MenuRango &rango = m_d.menus_rango[menu];
-    for (int i = 0; i < int(rango.items.size()); ++i)
-        accion(rango.items[i].nombre)->setChecked(i == item);
+    for (int i = 0; i < m_rangos[menu].size(); ++i)
+        m_rangos[menu][i]->setChecked(i == item);
     const int32_t valor = rango.items[item].valor;
     // The highest table as it is now: a later change reaches the range only
     // when the item is chosen again.
@@ -168,8 +175,8 @@ void TableroMental::elegir_rango(int menu, int item)
 
 void TableroMental::elegir_incognita(int item)
 {
-    for (int i = 0; i < int(m_d.incognitas.size()); ++i)
-        accion(m_d.incognitas[i])->setChecked(i == item);
+    for (int i = 0; i < m_incognitas.size(); ++i)
+        m_incognitas[i]->setChecked(i == item);
     m_d.nueva_cuenta_unidad();
 }
 
@@ -178,7 +185,7 @@ void TableroMental::elegir_incognita(int item)
 void TableroMental::elegir_forma(int forma)
 {
     for (int f = 0; f < m_formas.size(); ++f) {
-        accion(m_d.opciones[f])->setChecked(f == forma);
+        m_opciones[f]->setChecked(f == forma);
         if (f != forma)
             m_formas[f].panel->hide();
     }

@@ -121,5 +121,8 @@ private:
 
     const DatosMental m_d;
     QList<Forma> m_formas;
+    QList<QList<QAction *>> m_rangos; // the items of each range menu
+    QList<QAction *> m_incognitas;
+    QList<QAction *> m_opciones;
     AnimatedPicture *m_animacion = nullptr;
 };
