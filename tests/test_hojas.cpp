@@ -383,8 +383,8 @@ void TestHojas::hoja1_sorteo()
     tabla_max = 9;
     // Exercise 1: m 3, units 5 carries (15) and is drawn again: 2, tens 0 is below 1: 9.
     // Exercise 2: m 0 is below 1: 1; units 9; tens 1.
-    // Exercise 3: m 2; units 4; tens 4; hundreds 0 is below 1: 3.
-    harness::edges().draws = {3, 5, 2, 0, 9, 0, 1, 9, 1, 2, 4, 4, 0, 3};
+    // Exercise 3: m 2; units 4; tens 0 (it may be 0 here); hundreds 0 is below 1: 3.
+    harness::edges().draws = {3, 5, 2, 0, 9, 0, 1, 9, 1, 2, 4, 0, 0, 3};
     const QList<ReportBandPrint> d = detalles(preparar(nueva_hoja(1)).first());
     const QStringList nombres = {"QRLabel_c1_c_f1", "QRLabel_c1_d_f1", "QRLabel_c1_u_f1", "QRLabel_c1_u_f2",
                                  "QRLabel_c2_c_f1", "QRLabel_c2_d_f1", "QRLabel_c2_u_f1", "QRLabel_c2_u_f2",
@@ -392,11 +392,11 @@ void TestHojas::hoja1_sorteo()
     QStringList vistos;
     for (const QString &n : nombres)
         vistos << texto(d.first(), n);
-    QCOMPARE(vistos, (QStringList{"", "9", "2", "3", "", "1", "9", "1", "3", "4", "4", "2"}));
+    QCOMPARE(vistos, (QStringList{"", "9", "2", "3", "", "1", "9", "1", "3", "0", "4", "2"}));
     QCOMPARE(harness::edges().drawLimits.mid(0, 14), QList<int>(14, 10)); // random(tabla_max + 1), random(10)
     // The answers open the page's memo, with no blank after the last bracket.
     const QString memo = texto(d.last(), QStringLiteral("QRMemo_soluciones"));
-    QVERIFY2(memo.startsWith(QStringLiteral("~[276][19][688]~[")), qPrintable(memo));
+    QVERIFY2(memo.startsWith(QStringLiteral("~[276][19][608]~[")), qPrintable(memo));
     QVERIFY(memo.endsWith(QLatin1Char(']')));
     // The signs and rules of a band with exercises are printed.
     for (const char *signo : {"QRLabel9", "QRLabel8", "QRLabel16", "QRShape1", "QRShape2", "QRShape3"})
