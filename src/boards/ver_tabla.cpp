@@ -1,5 +1,6 @@
 #include "boards/ver_tabla.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 
 TForm_ver_tabla *Form_ver_tabla = nullptr;
@@ -63,6 +64,12 @@ void TForm_ver_tabla::Timer_persianaTimer()
 void TForm_ver_tabla::FormClose(CloseAction &)
 {
     persiana_al_cerrar(this, persiana_ver_tabla);
+}
+
+void TForm_ver_tabla::closeEvent(QCloseEvent *event)
+{
+    // The game closes the viewer through Close(), which comes by no close event.
+    event->ignore();
 }
 
 void TForm_ver_tabla::Edit_ntablaChange()

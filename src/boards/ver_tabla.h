@@ -35,6 +35,10 @@ public:
 protected:
     void FormShow() override;
     void FormClose(CloseAction &action) override;
+    // The window system's close (a window manager that offers a close box
+    // anyway, or its close key) is refused: only the main window's item
+    // closes the viewer, so that its check mark tells the truth.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void FormCreate();
