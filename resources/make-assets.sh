@@ -501,4 +501,78 @@ EOF
 frames globos 41 400 22 "$GLOBOS"
 gif_on "$IMG/tablas.gif" 8 '#bbddff' "$TMP"/globos-*.png
 
+# ---------------------------------------------------------------- thinking child
+# Bubbles rise from a thinking face, a cloud opens with the signs of the sum,
+# and a bulb lights up: the last frame, where the played-once picture stops.
+PIENSA=$(cat <<'EOF'
+function cloud(cx, cy, w, h, col,   k) {
+    print "stroke #5c6bc0 stroke-width 2 fill " col
+    print ell(cx - w * 0.28, cy + h * 0.12, w * 0.26, h * 0.34) " " ell(cx + w * 0.28, cy + h * 0.12, w * 0.26, h * 0.34)
+    print ell(cx - w * 0.12, cy - h * 0.16, w * 0.26, h * 0.36) " " ell(cx + w * 0.14, cy - h * 0.18, w * 0.24, h * 0.34)
+    print ell(cx, cy + h * 0.2, w * 0.3, h * 0.3)
+    print "stroke none"
+    print ell(cx - w * 0.28, cy + h * 0.12, w * 0.26 - 2, h * 0.34 - 2) " " ell(cx + w * 0.28, cy + h * 0.12, w * 0.26 - 2, h * 0.34 - 2)
+    print ell(cx - w * 0.12, cy - h * 0.16, w * 0.26 - 2, h * 0.36 - 2) " " ell(cx + w * 0.14, cy - h * 0.18, w * 0.24 - 2, h * 0.34 - 2)
+    print ell(cx, cy + h * 0.2, w * 0.3 - 2, h * 0.3 - 2)
+}
+BEGIN {
+    R = W * 0.3; fx = W / 2; fy = H - R - 3
+    ccx = W / 2; ccy = H * 0.27; cw = W * 0.9; chh = H * 0.3
+    # Bubbles, one more at each early frame.
+    for (k = 0; k < 3; k++) if (i >= 1 + k) {
+        t = (k + 1) / 4
+        print "stroke #5c6bc0 stroke-width 1.5 fill #ffffff " circ(fx + R * 0.6 - t * R * 0.5, fy - R - t * (fy - R - ccy - chh * 0.45), W * (0.025 + 0.02 * k))
+    }
+    if (i >= 4) {
+        g = (i == 4) ? 0.6 : 1
+        cloud(ccx, ccy, cw * g, chh * g, "#ffffff")
+    }
+    # The signs of the sum, one by one, then the bulb in their place.
+    ns = split(SIGNOS, S, " ")
+    if (i >= 5 && i < 10) {
+        for (k = 1; k <= ns && k <= i - 4; k++) {
+            x = ccx + (k - (ns + 1) / 2) * cw * 0.32
+            print "stroke none fill " (k % 2 ? "#e53935" : "#1e88e5") " " label(x, ccy, int(W * 0.2), S[k])
+        }
+        print "fill #3949ab " label(ccx + cw * 0.3, ccy - chh * 0.22, int(W * 0.14), "?")
+    }
+    if (i >= 10) {
+        br = W * 0.12; lit = (i >= 12)
+        if (lit) {
+            print "stroke #ffb300 stroke-width 2.5 stroke-linecap round"
+            L = (i % 2) ? 0.9 : 1.2
+            for (k = 0; k < 8; k++) {
+                a = k * 45 * PI / 180
+                print line(ccx + (br + 3) * cos(a), ccy - 3 + (br + 3) * sin(a), ccx + (br + 3 + br * 0.5 * L) * cos(a), ccy - 3 + (br + 3 + br * 0.5 * L) * sin(a))
+            }
+        }
+        print "stroke #795548 stroke-width 1.5 fill " (lit ? "#ffeb3b" : "#fff9c4") " " circ(ccx, ccy - 3, br)
+        print "fill #90a4ae rectangle " (ccx - br * 0.45) "," (ccy - 3 + br * 0.8) " " (ccx + br * 0.45) "," (ccy - 3 + br * 1.4)
+        print "stroke #5d4037 stroke-width 1 " line(ccx - br * 0.45, ccy - 3 + br * 1.05, ccx + br * 0.45, ccy - 3 + br * 1.05)
+    }
+    # The face: eyes up while it thinks, a smile once the bulb is lit.
+    print "stroke #5d4037 stroke-width 2.5 fill #ffd54f " circ(fx, fy, R)
+    print "stroke #4e342e stroke-width 3 fill none stroke-linecap round"
+    printf "path 'M %.1f,%.1f Q %.1f,%.1f %.1f,%.1f'\n", fx - R * 0.75, fy - R * 0.55, fx, fy - R * 1.25, fx + R * 0.75, fy - R * 0.55
+    up = (i < 12) ? -1 : 0
+    print "stroke #3e2723 stroke-width 1 fill #ffffff " ell(fx - R * 0.35, fy - R * 0.15, R * 0.16, R * 0.2) " " ell(fx + R * 0.35, fy - R * 0.15, R * 0.16, R * 0.2)
+    print "stroke none fill #3e2723 " circ(fx - R * 0.33, fy - R * 0.15 + up * R * 0.08, R * 0.08) " " circ(fx + R * 0.37, fy - R * 0.15 + up * R * 0.08, R * 0.08)
+    print "fill #ff8a65 " circ(fx - R * 0.6, fy + R * 0.25, R * 0.1) " " circ(fx + R * 0.6, fy + R * 0.25, R * 0.1)
+    print "stroke #3e2723 stroke-width 2.5 fill none stroke-linecap round"
+    if (i < 12) printf "path 'M %.1f,%.1f Q %.1f,%.1f %.1f,%.1f'\n", fx - R * 0.2, fy + R * 0.5, fx + R * 0.05, fy + R * 0.42, fx + R * 0.3, fy + R * 0.45
+    else printf "fill #d84315 path 'M %.1f,%.1f Q %.1f,%.1f %.1f,%.1f Z'\n", fx - R * 0.45, fy + R * 0.3, fx, fy + R * 0.95, fx + R * 0.45, fy + R * 0.3
+}
+EOF
+)
+frames cm1 151 226 16 "$PIENSA" -v SIGNOS="× ="
+gif_clear "$IMG/cmental1.gif" 12 "$TMP"/cm1-*.png
+frames cm2 106 196 16 "$PIENSA" -v SIGNOS="× + ="
+gif_clear "$IMG/cmental2.gif" 12 "$TMP"/cm2-*.png
+
+# ---------------------------------------------------------------- check mark
+# Beside the caption of the mental boards' check buttons.
+png_out -size 28x28 xc:none -draw "stroke #1b5e20 stroke-width 1.5 fill #ffffff circle 14,14 14,1.5" \
+    -draw "stroke #2e7d32 stroke-width 4 stroke-linecap round stroke-linejoin round fill none polyline 7.5,14.5 12,19.5 20.5,8.5" \
+    "PNG32:$IMG/comprobar.png"
+
 echo "sonidos e imágenes regenerados en $(pwd)"

@@ -3,6 +3,7 @@
 #include "support/harness.h"
 
 #include "platform/app.h"
+#include "platform/help.h"
 #include "platform/screen.h"
 #include "shell/comun.h"
 #include "shell/jugadors.h"
@@ -33,6 +34,8 @@ private slots:
     void f1_abre_tema_525_data();
     void f1_abre_tema_525();
     void pista_en_las_dos_etiquetas();
+    void ayuda_desde_la_carpeta_inicial();
+    void autor();
 
 private:
     void tick_inicial(const QByteArray &musica);
@@ -306,6 +309,33 @@ void TestMenu::pista_en_las_dos_etiquetas()
     Form_menu->ui.Terminar1->showStatusText(Form_menu->ui.Opciones1);
     QCOMPARE(Form_menu->ui.Label_ayudas_hint2->text(), QStringLiteral("Acabar el juego"));
     QCOMPARE(currentHint(), QStringLiteral("Acabar el juego"));
+}
+
+void TestMenu::ayuda_desde_la_carpeta_inicial()
+{
+    // The help file is opened with its own program, from the start folder.
+    QString carpeta;
+    setLauncher([&carpeta](const QString &program, const QString &parameters) {
+        carpeta = QDir::currentPath();
+        harness::edges().launches << program + QLatin1Char('|') + parameters;
+    });
+    QTemporaryDir otra;
+    QDir::setCurrent(otra.path());
+    Form_menu->ui.Ayuda2->trigger();
+    harness::start(); // the harness's own launcher again
+    QCOMPARE(harness::edges().launches, QStringList{QStringLiteral("|cifrolia.chm")});
+    QCOMPARE(carpeta, QDir(harness::folder()).canonicalPath());
+}
+
+void TestMenu::autor()
+{
+    Form_menu->ui.Autor1->trigger();
+    QCOMPARE(harness::edges().messages.size(), 1);
+    const MessageRequest credito = harness::edges().messages.first();
+    QCOMPARE(credito.text, QStringLiteral("\nProgramador y autor de este programa:\n\n") + QString::fromUtf8(CIFROLIA_AUTOR)
+                               + QStringLiteral(".\n\n_22 . . . . . . . .20_\n\nSpain.\n"));
+    QVERIFY(credito.plain);
+    QVERIFY(harness::edges().sounds.isEmpty());
 }
 
 CIFROLIA_TEST_MAIN(TestMenu)

@@ -14,6 +14,13 @@ const QString fondo_tableros = QStringLiteral("fondo3.bmp");
 constexpr uint32_t pausa_acierto = 300;
 } // namespace
 
+int32_t leer_entero(const QString &texto)
+{
+    bool ok = false;
+    const int32_t v = texto.toInt(&ok, 10);
+    return ok && texto.trimmed() == texto ? v : -1;
+}
+
 Tablero::Tablero(const DatosTablero &datos, QWidget *owner)
     : Form(owner)
     , m_datos(datos)

@@ -41,6 +41,10 @@
 
 class QLabel;
 
+// An answer read as a decimal integer (leading zeros allowed), or -1 when the
+// text is none.
+int32_t leer_entero(const QString &texto);
+
 enum class ClaseTablero {
     escrito, // written multiplication: background picture, judged at every change
     tablas,  // the times-table drill: no picture, no seeding, kind set by its command

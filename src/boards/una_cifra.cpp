@@ -23,14 +23,6 @@ T *hijo(QWidget *ventana, const char *nombre)
     return w;
 }
 
-// The text as a decimal integer, or -1 when it is none.
-int32_t leer_entero(const QString &texto)
-{
-    bool ok = false;
-    const int32_t v = texto.toInt(&ok, 10);
-    return ok && texto.trimmed() == texto ? v : -1;
-}
-
 int32_t sortear_cifra(ReglaCifra regla, int n, int32_t m)
 {
     int32_t cifra = 0;

@@ -68,8 +68,23 @@ ColorButton::ColorButton(QWidget *parent)
 void ColorButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), isEnabled() ? m_color : m_color.lighter(115));
+    const QColor face = isEnabled() ? m_color : m_color.lighter(115);
+    if (m_gradient) {
+        QLinearGradient shade(0, 0, 0, height());
+        shade.setColorAt(0, face);
+        shade.setColorAt(1, face.darker(170));
+        painter.fillRect(rect(), shade);
+    } else {
+        painter.fillRect(rect(), face);
+    }
     paintButtonFrame(painter, rect(), isDown());
-    paintCaption(painter, this, rect().adjusted(3, 1, -3, -1));
+    QRect caption = rect().adjusted(3, 1, -3, -1);
+    if (!icon().isNull()) {
+        const QSize size = iconSize();
+        const QPoint at(caption.left() + 6 + isDown(), (height() - size.height()) / 2 + isDown());
+        painter.drawPixmap(at, icon().pixmap(size, isEnabled() ? QIcon::Normal : QIcon::Disabled));
+        caption.setLeft(at.x() + size.width() + 2);
+    }
+    paintCaption(painter, this, caption);
     paintFocus(painter, this);
 }

@@ -25,21 +25,26 @@ private:
     QColor m_end{Qt::gray};
 };
 
-// A push button with a face of its own colour.
+// A push button with a face of its own colour, plain or shaded from it
+// downwards (gradient); its icon, if any, stands left of the caption.
 class ColorButton : public QPushButton
 {
     Q_OBJECT
     Q_PROPERTY(QColor color READ color WRITE setColor)
+    Q_PROPERTY(bool gradient READ gradient WRITE setGradient)
 public:
     explicit ColorButton(QWidget *parent = nullptr);
     QColor color() const { return m_color; }
     void setColor(const QColor &c) { m_color = c; update(); }
+    bool gradient() const { return m_gradient; }
+    void setGradient(bool on) { m_gradient = on; update(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     QColor m_color{0xC0, 0xC0, 0xC0};
+    bool m_gradient = false;
 };
 
 // Draws a raised (or, pressed, sunken) frame around a button face.

@@ -304,6 +304,17 @@ void copiar_nombre(char *destino, std::size_t tamagno, const char *origen, std::
     std::memset(destino + n, 0, tamagno - n);
 }
 
+QString sin_blancos(const QString &texto)
+{
+    qsizetype inicio = 0;
+    qsizetype fin = texto.size();
+    while (inicio < fin && texto.at(inicio).unicode() <= u' ')
+        ++inicio;
+    while (fin > inicio && texto.at(fin - 1).unicode() <= u' ')
+        --fin;
+    return texto.mid(inicio, fin - inicio);
+}
+
 void poner_nombre_jugador(int p, const QString &nombre)
 {
     if (p < 1 || p > max_jugadores)

@@ -139,6 +139,8 @@ void copiar_nombre(char (&destino)[D], const char (&origen)[S])
 {
     copiar_nombre(destino, D, origen, S);
 }
+// A typed name without the blanks and control characters around it.
+QString sin_blancos(const QString &texto);
 // Sets player p's name (1-based) in both tables, in the Windows code page.
 void poner_nombre_jugador(int p, const QString &nombre);
 // Sum of a record's five counters, wide enough for any values read from a file.

@@ -11,18 +11,6 @@ namespace {
 
 constexpr int tema_jugadores = 502;
 
-// The text without the blanks and control characters around it.
-QString sin_blancos(const QString &texto)
-{
-    qsizetype inicio = 0;
-    qsizetype fin = texto.size();
-    while (inicio < fin && texto.at(inicio).unicode() <= u' ')
-        ++inicio;
-    while (fin > inicio && texto.at(fin - 1).unicode() <= u' ')
-        --fin;
-    return texto.mid(inicio, fin - inicio);
-}
-
 } // namespace
 
 TForm_jugadores::TForm_jugadores(QWidget *owner)

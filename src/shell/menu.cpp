@@ -11,13 +11,16 @@
 #include "boards/ver_tabla.h"
 #include "platform/app.h"
 #include "platform/cursors.h"
+#include "platform/help.h"
 #include "platform/messages.h"
 #include "platform/screen.h"
 #include "results/Resultados.h"
 #include "results/fichero_resultados.h"
 #include "shell/comun.h"
 #include "shell/jugadors.h"
+#include "shell/jugadors_agnadir.h"
 #include "shell/numero_max.h"
+#include "shell/puntos.h"
 
 #include <QPixmap>
 
@@ -44,6 +47,10 @@ TForm_menu::TForm_menu(QWidget *owner)
     connect(ui.Iniciarnuevojuego1, &QAction::triggered, this, &TForm_menu::Iniciarnuevojuego1Click);
     connect(ui.Leerjugadoresdearchivo1, &QAction::triggered, this, &TForm_menu::Leerjugadoresdearchivo1Click);
     connect(ui.Controlderesultados1, &QAction::triggered, this, &TForm_menu::Controlderesultados1Click);
+    connect(ui.Agnadirnuevosjugadores1, &QAction::triggered, this, &TForm_menu::Agnadirnuevosjugadores1Click);
+    connect(ui.Los10mejoresjugadores1, &QAction::triggered, this, &TForm_menu::Los10mejoresjugadores1Click);
+    connect(ui.Ayuda2, &QAction::triggered, this, &TForm_menu::Ayuda2Click);
+    connect(ui.Autor1, &QAction::triggered, this, &TForm_menu::Autor1Click);
     // Exercises and options.
     connect(ui.m_tablas, &QAction::triggered, this, &TForm_menu::m_tablasClick);
     connect(ui.m_1cifra_sin, &QAction::triggered, this, &TForm_menu::m_1cifra_sinClick);
@@ -354,4 +361,29 @@ void TForm_menu::Controlderesultados1Click()
     cerrar_cuenta_actual();
     Form_Resultados->ShowModal();
     ui.GIFImage1->setAnimate(true);
+}
+
+void TForm_menu::Agnadirnuevosjugadores1Click()
+{
+    cerrar_cuenta_actual();
+    Form_jugadores_agnadir->ShowModal();
+}
+
+// The scores file lies in the start folder; the open board stays behind.
+void TForm_menu::Los10mejoresjugadores1Click()
+{
+    volver_a_directorio_inicial();
+    Form_puntos->ShowModal();
+}
+
+void TForm_menu::Ayuda2Click()
+{
+    volver_a_directorio_inicial();
+    openDocument(archivo_ayuda);
+}
+
+void TForm_menu::Autor1Click()
+{
+    showMessage(QStringLiteral("\nProgramador y autor de este programa:\n\n%1.\n\n_22 . . . . . . . .20_\n\nSpain.\n")
+                    .arg(QString::fromUtf8(CIFROLIA_AUTOR)));
 }

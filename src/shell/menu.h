@@ -28,6 +28,10 @@ public:
     void Iniciarnuevojuego1Click();
     void Leerjugadoresdearchivo1Click();
     void Controlderesultados1Click();
+    void Agnadirnuevosjugadores1Click();
+    void Los10mejoresjugadores1Click();
+    void Ayuda2Click();
+    void Autor1Click();
     // Both turn buttons enabled when there is more than one player.
     void activar_botones_turno();
 
