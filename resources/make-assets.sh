@@ -464,6 +464,43 @@ EOF
 frames aplauso 70 80 6 "$APLAUSO"
 gif_clear "$IMG/multip4.gif" 9 "$TMP"/aplauso-*.png
 
+# ---------------------------------------------------------------- times-table drill
+# Squared paper, pale enough that every digit on it reads well.
+CUADROS=$(cat <<'EOF'
+BEGIN {
+    print "stroke #d2e5f9 stroke-width 1"
+    for (x = 8; x < W; x += 16) print line(x + 0.5, 0, x + 0.5, H)
+    for (y = 8; y < H; y += 16) print line(0, y + 0.5, W, y + 0.5)
+    print "stroke #f3b6b6 stroke-width 1.5 " line(28.5, 0, 28.5, H)
+}
+EOF
+)
+png_out -size 513x313 gradient:'#f6faff-#dcecff' -draw "$(mvg "$CUADROS" 0 1 513 313)" -depth 8 "$IMG/tablas_fondo.png"
+
+# Three balloons with stars rise up the strip, one after another; the first
+# and the last frames are empty, so the strip is bare once it stops.
+GLOBOS=$(cat <<'EOF'
+BEGIN {
+    split("#e53935 #fdd835 #43a047", C, " "); split("#8e0000 #a08800 #1b5e20", D, " ")
+    print "fill none point 0,0"
+    for (k = 0; k < 3; k++) {
+        t = i - (1 + 4 * k)
+        if (t < 0) continue
+        cy = 345 - 34 * t; cx = 20.5 + 4 * sin(PI * (t / 3 + k))
+        if (cy < -60) continue
+        print "stroke #5d4037 stroke-width 1 fill none"
+        printf "path 'M %.1f,%.1f Q %.1f,%.1f %.1f,%.1f T %.1f,%.1f'\n", cx, cy + 19, cx - 4, cy + 27, cx, cy + 35, cx, cy + 50
+        print "stroke " D[k + 1] " stroke-width 1.5 fill " C[k + 1] " " ell(cx, cy, 14, 17)
+        printf "polygon %.1f,%.1f %.1f,%.1f %.1f,%.1f\n", cx, cy + 16, cx - 3, cy + 21, cx + 3, cy + 21
+        print "stroke none fill #ffffff " star(cx, cy + 1, 8, 3.5, 0, 5)
+        print "fill #ffffff80 " ell(cx - 6, cy - 8, 2.5, 4)
+    }
+}
+EOF
+)
+frames globos 41 400 22 "$GLOBOS"
+gif_on "$IMG/tablas.gif" 8 '#bbddff' "$TMP"/globos-*.png
+
 # ---------------------------------------------------------------- thinking child
 # Bubbles rise from a thinking face, a cloud opens with the signs of the sum,
 # and a bulb lights up: the last frame, where the played-once picture stops.

@@ -191,10 +191,11 @@ void TestTableros::tableros_del_marco()
     QCOMPARE(fallos->toolTip(), QStringLiteral("Total fallos en este tipo de cuenta, por todos los jugadores"));
     QCOMPARE(etiqueta(t, "Label_aciertos")->parentWidget(), aciertos);
     QCOMPARE(etiqueta(t, "Label_fallos")->parentWidget(), fallos);
+    // The written boards' picture; the drill has one of its own, without hint.
     QLabel *imagen = etiqueta(t, "Image1");
-    QCOMPARE(imagen != nullptr, escrito);
+    QCOMPARE(imagen != nullptr, escrito || t == Form_tablas);
     if (imagen)
-        QCOMPARE(imagen->toolTip(), QStringLiteral("Comprobación  automática"));
+        QCOMPARE(imagen->toolTip(), escrito ? QStringLiteral("Comprobación  automática") : QString());
 }
 
 void TestTableros::filtro_de_teclas_data()
