@@ -1,5 +1,6 @@
 #include "platform/animatedpicture.h"
 
+#include <QImageReader>
 #include <QMovie>
 
 AnimatedPicture::AnimatedPicture(QWidget *parent)
@@ -15,10 +16,11 @@ void AnimatedPicture::setFileName(const QString &fileName)
     m_fileName = fileName;
     m_movie->stop();
     m_movie->setFileName(fileName);
-    m_movie->jumpToFrame(0);
-    setMovie(m_movie);
+    m_loaded = false;
     if (m_autoSize)
-        resize(m_movie->frameRect().size());
+        resize(QImageReader(fileName).size());
+    if (isVisible())
+        ensureLoaded();
     if (m_animate) {
         m_animate = false;
         setAnimate(true);
@@ -31,6 +33,7 @@ void AnimatedPicture::setAnimate(bool on)
         return;
     m_animate = on;
     if (on) {
+        ensureLoaded();
         m_lastFrame = -1;
         m_movie->stop();
         m_movie->start();
@@ -52,8 +55,23 @@ void AnimatedPicture::setSpeed(int percent)
 void AnimatedPicture::setAutoSize(bool on)
 {
     m_autoSize = on;
-    if (on && m_movie->isValid())
-        resize(m_movie->frameRect().size());
+    if (on && !m_fileName.isEmpty())
+        resize(QImageReader(m_fileName).size());
+}
+
+void AnimatedPicture::showEvent(QShowEvent *event)
+{
+    ensureLoaded();
+    QLabel::showEvent(event);
+}
+
+void AnimatedPicture::ensureLoaded()
+{
+    if (m_loaded)
+        return;
+    m_loaded = true;
+    m_movie->jumpToFrame(0);
+    setMovie(m_movie);
 }
 
 int AnimatedPicture::frameCount() const

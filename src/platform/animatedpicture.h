@@ -40,7 +40,12 @@ signals:
     // The picture has shown its last frame and starts over.
     void wrapped();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    // The first frame is decoded only when the picture is first seen or started.
+    void ensureLoaded();
     void frameChanged(int frame);
     QMovie *m_movie;
     QString m_fileName;
@@ -48,4 +53,5 @@ private:
     bool m_loop = true;
     bool m_autoSize = false;
     int m_lastFrame = -1;
+    bool m_loaded = false;
 };

@@ -9,8 +9,65 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <dlfcn.h>
 
 namespace {
+
+// The audio library is loaded at the first sound, not at start-up: it brings
+// dozens of libraries of its own with it.
+struct Mixer
+{
+    decltype(&SDL_InitSubSystem) initSubSystem;
+    decltype(&SDL_QuitSubSystem) quitSubSystem;
+    decltype(&SDL_RWFromConstMem) rwFromConstMem;
+    decltype(&Mix_OpenAudio) openAudio;
+    decltype(&Mix_SetSoundFonts) setSoundFonts;
+    decltype(&Mix_AllocateChannels) allocateChannels;
+    decltype(&Mix_LoadWAV_RW) loadWav;
+    decltype(&Mix_PlayChannelTimed) playChannelTimed;
+    decltype(&Mix_LoadMUS) loadMusic;
+    decltype(&Mix_PlayingMusic) playingMusic;
+    decltype(&Mix_ResumeMusic) resumeMusic;
+    decltype(&Mix_HaltMusic) haltMusic;
+    decltype(&Mix_PlayMusic) playMusic;
+    decltype(&Mix_PauseMusic) pauseMusic;
+    decltype(&Mix_FreeMusic) freeMusic;
+};
+
+template <typename F>
+bool resolve(void *library, F &function, const char *name)
+{
+    function = reinterpret_cast<F>(dlsym(library, name));
+    return function != nullptr;
+}
+
+// Null when the library is not there: then nothing is heard.
+const Mixer *mixer()
+{
+    static const Mixer *loaded = []() -> const Mixer * {
+        void *library = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!library)
+            return nullptr;
+        static Mixer m;
+        const bool all = resolve(library, m.initSubSystem, "SDL_InitSubSystem")
+            && resolve(library, m.quitSubSystem, "SDL_QuitSubSystem")
+            && resolve(library, m.rwFromConstMem, "SDL_RWFromConstMem")
+            && resolve(library, m.openAudio, "Mix_OpenAudio")
+            && resolve(library, m.setSoundFonts, "Mix_SetSoundFonts")
+            && resolve(library, m.allocateChannels, "Mix_AllocateChannels")
+            && resolve(library, m.loadWav, "Mix_LoadWAV_RW")
+            && resolve(library, m.playChannelTimed, "Mix_PlayChannelTimed")
+            && resolve(library, m.loadMusic, "Mix_LoadMUS")
+            && resolve(library, m.playingMusic, "Mix_PlayingMusic")
+            && resolve(library, m.resumeMusic, "Mix_ResumeMusic")
+            && resolve(library, m.haltMusic, "Mix_HaltMusic")
+            && resolve(library, m.playMusic, "Mix_PlayMusic")
+            && resolve(library, m.pauseMusic, "Mix_PauseMusic")
+            && resolve(library, m.freeMusic, "Mix_FreeMusic");
+        return all ? &m : nullptr;
+    }();
+    return loaded;
+}
 
 std::function<void(const QString &)> s_sink;
 
@@ -22,11 +79,11 @@ const char *const kSoundFonts[] = {
 
 bool openDevice()
 {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    if (mixer()->initSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0)
+    if (mixer()->openAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0)
         return true;
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    mixer()->quitSubSystem(SDL_INIT_AUDIO);
     return false;
 }
 
@@ -35,6 +92,8 @@ bool openDevice()
 bool audioReady()
 {
     static const bool ready = [] {
+        if (!mixer())
+            return false;
         if (!openDevice()) {
             setenv("SDL_AUDIODRIVER", "dummy", 1);
             if (!openDevice())
@@ -42,11 +101,11 @@ bool audioReady()
         }
         for (const char *font : kSoundFonts) {
             if (QFile::exists(QString::fromLatin1(font))) {
-                Mix_SetSoundFonts(font);
+                mixer()->setSoundFonts(font);
                 break;
             }
         }
-        Mix_AllocateChannels(1);
+        mixer()->allocateChannels(1);
         return true;
     }();
     return ready;
@@ -58,7 +117,7 @@ Mix_Chunk *chunkFor(const QByteArray &data)
     auto it = chunks.find(data.constData());
     if (it != chunks.end())
         return it.value();
-    Mix_Chunk *chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(data.constData(), int(data.size())), 1);
+    Mix_Chunk *chunk = mixer()->loadWav(mixer()->rwFromConstMem(data.constData(), int(data.size())), 1);
     chunks.insert(data.constData(), chunk);
     return chunk;
 }
@@ -68,7 +127,7 @@ void play(const QByteArray &data)
     if (!audioReady())
         return;
     if (Mix_Chunk *chunk = chunkFor(data))
-        Mix_PlayChannel(0, chunk, 0);
+        mixer()->playChannelTimed(0, chunk, 0, -1);
 }
 
 // A short sine tone as WAVE data, for the system sounds.
@@ -189,7 +248,7 @@ bool MediaPlayer::open(const QString &file)
     QFile source(file);
     if (!source.open(QIODevice::ReadOnly) || !playableMusic(source.readAll()))
         return false;
-    m_music = Mix_LoadMUS(QFile::encodeName(file).constData());
+    m_music = mixer()->loadMusic(QFile::encodeName(file).constData());
     return m_music != nullptr;
 }
 
@@ -198,11 +257,11 @@ void MediaPlayer::play()
     if (!m_music)
         return;
     report(QStringLiteral("music:play"));
-    if (m_paused && Mix_PlayingMusic()) {
-        Mix_ResumeMusic();
+    if (m_paused && mixer()->playingMusic()) {
+        mixer()->resumeMusic();
     } else {
-        Mix_HaltMusic();
-        Mix_PlayMusic(m_music, 1);
+        mixer()->haltMusic();
+        mixer()->playMusic(m_music, 1);
     }
     m_paused = false;
 }
@@ -212,8 +271,8 @@ void MediaPlayer::stop()
     if (!m_music)
         return;
     report(QStringLiteral("music:stop"));
-    if (Mix_PlayingMusic()) {
-        Mix_PauseMusic();
+    if (mixer()->playingMusic()) {
+        mixer()->pauseMusic();
         m_paused = true;
     }
 }
@@ -222,8 +281,8 @@ void MediaPlayer::close()
 {
     if (!m_music)
         return;
-    Mix_HaltMusic();
-    Mix_FreeMusic(m_music);
+    mixer()->haltMusic();
+    mixer()->freeMusic(m_music);
     m_music = nullptr;
     m_paused = false;
 }
