@@ -26,14 +26,6 @@ QString sufijo(int k)
 {
     return QString::fromLatin1(sufijos[k]);
 }
-
-// A digit box's text as a number; -1 when it is none.
-int32_t leer_numero(const QLineEdit *caja)
-{
-    bool ok = false;
-    const int32_t valor = caja->text().toInt(&ok);
-    return ok ? valor : -1;
-}
 } // namespace
 
 TableroMultip::TableroMultip(const DatosTablero &datos, const CuentaMultip &cuenta, const DisenoMultip &diseno,
@@ -297,7 +289,7 @@ void TableroMultip::Memo_resNChange(int r)
     const int k = m_cuenta.paso - 1;
     AnswerBox *caja = m_cajas[r - 1];
     const int32_t cifra = m_cuenta.filas[r - 1][k];
-    if (leer_numero(caja) != cifra) {
+    if (leer_entero(caja->text()) != cifra) {
         fallo(caja);
         return;
     }
@@ -402,7 +394,7 @@ void TableroMultip::Memo_resChange()
         return;
     const int k = m_cuenta.paso - 1;
     const int32_t cifra = m_cuenta.producto[k];
-    if (leer_numero(m_caja_producto) != cifra) {
+    if (leer_entero(m_caja_producto->text()) != cifra) {
         fallo(m_caja_producto);
         return;
     }
