@@ -9,19 +9,6 @@
 #include <QPushButton>
 #include <algorithm>
 
-namespace {
-
-template <typename T>
-T *hijo(QWidget *ventana, const char *nombre)
-{
-    T *w = ventana->findChild<T *>(QString::fromLatin1(nombre));
-    if (!w)
-        qFatal("%s: falta %s", qPrintable(ventana->objectName()), nombre);
-    return w;
-}
-
-} // namespace
-
 TableroMental::TableroMental(const DatosMental &datos, QWidget *owner)
     : Tablero(datos.tablero, owner)
     , m_d(datos)
@@ -42,14 +29,14 @@ void TableroMental::iniciar_mental()
         const FormaMental &datos = m_d.formas[f];
         Forma forma;
         if (datos.panel)
-            forma.panel = hijo<QWidget>(this, datos.panel);
+            forma.panel = componente<QWidget>(datos.panel);
         for (const EtiquetaMental &e : datos.etiquetas)
-            forma.etiquetas << hijo<QLabel>(this, e.nombre);
-        forma.caja = hijo<AnswerBox>(this, datos.caja);
+            forma.etiquetas << componente<QLabel>(e.nombre);
+        forma.caja = componente<AnswerBox>(datos.caja);
         forma.caja->setKeyPressHandler(digitKeyFilter);
         // The boxes keep the height of the numbers' row.
         forma.caja->move(forma.caja->x(), forma.etiquetas.first()->y() - 3);
-        connect(hijo<QPushButton>(this, datos.boton), &QPushButton::clicked, this, [this, f] { comprobar(f); });
+        connect(componente<QPushButton>(datos.boton), &QPushButton::clicked, this, [this, f] { comprobar(f); });
         // The forms lie on one spot, one visible at a time.
         if (forma.panel && f > 0)
             forma.panel->move(m_formas.first().panel->pos());
@@ -71,7 +58,7 @@ void TableroMental::iniciar_mental()
         m_opciones << accion(m_d.opciones[f]);
         connect(m_opciones.last(), &QAction::triggered, this, [this, f] { elegir_forma(f); });
     }
-    m_animacion = hijo<AnimatedPicture>(this, "GIFImage1");
+    m_animacion = componente<AnimatedPicture>("GIFImage1");
     m_animacion->setAnimate(false);
     iniciar();
 }

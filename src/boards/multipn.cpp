@@ -36,15 +36,6 @@ TableroMultip::TableroMultip(const DatosTablero &datos, const CuentaMultip &cuen
 {
 }
 
-template <typename T>
-T *TableroMultip::componente(const QString &nombre) const
-{
-    T *c = findChild<T *>(nombre);
-    if (!c)
-        qFatal("%s: %s missing from the window description", qPrintable(objectName()), qPrintable(nombre));
-    return c;
-}
-
 void TableroMultip::iniciar_multip()
 {
     const int n = m_cuenta.n;

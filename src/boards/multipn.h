@@ -80,9 +80,6 @@ protected:
     void FormClose(CloseAction &action) override;
 
 private:
-    template <typename T>
-    T *componente(const QString &nombre) const;
-
     // Handlers of the boxes' changes (not empty) and of the picture's wraps.
     void Memo_resNChange(int r);
     void Memo_resChange();

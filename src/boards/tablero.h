@@ -92,6 +92,17 @@ public:
     static void cambiar_turno();
 
 protected:
+    // A component of the board's description by name; one that is missing is
+    // a fault of the description, found at start-up.
+    template <typename T>
+    T *componente(const QString &nombre) const
+    {
+        T *c = findChild<T *>(nombre);
+        if (!c)
+            qFatal("%s: %s missing from the window description", qPrintable(objectName()), qPrintable(nombre));
+        return c;
+    }
+
     Tablero(const DatosTablero &datos, QWidget *owner);
 
     // After setupUi: the window's settings and its creation (background

@@ -14,14 +14,6 @@ const char *const nombres_factor[] = {"Label_u", "Label_d", "Label_c"};
 const char *const nombres_celdas[] = {"Label_res_u", "Label_res_d", "Label_res_c", "Label_res_um"};
 const char *const nombres_llevo[] = {"Label_llevo_d", "Label_llevo_c"};
 
-template <typename T>
-T *hijo(QWidget *ventana, const char *nombre)
-{
-    T *w = ventana->findChild<T *>(QString::fromLatin1(nombre));
-    if (!w)
-        qFatal("%s: falta %s", qPrintable(ventana->objectName()), nombre);
-    return w;
-}
 
 int32_t sortear_cifra(ReglaCifra regla, int n, int32_t m)
 {
@@ -59,23 +51,23 @@ TableroUnaCifra::TableroUnaCifra(const DatosUnaCifra &datos, QWidget *owner)
 void TableroUnaCifra::iniciar_una_cifra()
 {
     for (int i = 0; i < cifras_factor(); ++i)
-        m_factor << hijo<QLabel>(this, nombres_factor[i]);
-    m_multiplicador = hijo<QLabel>(this, "Label_p1");
+        m_factor << componente<QLabel>(nombres_factor[i]);
+    m_multiplicador = componente<QLabel>("Label_p1");
     for (std::size_t i = 0; i < m_d.cuenta.cifras_res.size(); ++i)
-        m_celdas << hijo<QLabel>(this, nombres_celdas[i]);
-    m_res = hijo<AnswerBox>(this, "Memo_res");
+        m_celdas << componente<QLabel>(nombres_celdas[i]);
+    m_res = componente<AnswerBox>("Memo_res");
     juzgar_cambios(m_res, [this] { Memo_resChange(); });
     if (!m_d.cuenta.llevadas.empty()) {
         for (std::size_t i = 0; i < m_d.cuenta.llevadas.size(); ++i)
-            m_etiquetas_llevo << hijo<QLabel>(this, nombres_llevo[i]);
-        m_llevo = hijo<AnswerBox>(this, "Memo_llevo");
+            m_etiquetas_llevo << componente<QLabel>(nombres_llevo[i]);
+        m_llevo = componente<AnswerBox>("Memo_llevo");
         // Without its filter the box takes every key, Enter as a line break.
         m_llevo->setWantReturns(!m_d.filtrar_llevadas);
         juzgar_cambios(m_llevo, [this] { Memo_llevoChange(); }, m_d.filtrar_llevadas);
     }
-    connect(hijo<HemisphereButton>(this, "HemisphereButton1"), &QPushButton::clicked, this,
+    connect(componente<HemisphereButton>("HemisphereButton1"), &QPushButton::clicked, this,
             &TableroUnaCifra::HemisphereButton1Click);
-    m_animacion = hijo<AnimatedPicture>(this, "GIFImage1");
+    m_animacion = componente<AnimatedPicture>("GIFImage1");
     iniciar();
 }
 
