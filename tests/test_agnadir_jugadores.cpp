@@ -27,19 +27,6 @@ QString ruta(const QString &nombre)
     return QDir(harness::folder()).absoluteFilePath(nombre);
 }
 
-void escribir(const QString &camino, const QByteArray &bytes)
-{
-    QFile f(camino);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
-QByteArray leer(const QString &camino)
-{
-    QFile f(camino);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 QStringList lista()
 {
     QStringList nombres;
@@ -244,7 +231,7 @@ void TestAgnadirJugadores::a_mano_hasta_49()
         boton = ui().xpButton_agnadir->isEnabled();
         texto_cuenta = ui().Label3->text();
         // A file appends nothing more to a full list.
-        escribir(ruta("tres.txt"), "X\r\nY\r\nZ\r\n");
+        harness::writeFile(ruta("tres.txt"), "X\r\nY\r\nZ\r\n");
         harness::edges().fileAnswers << ruta("tres.txt");
         pulsar(ui().xpButton_agnadir_lista);
         vistos = lista();
@@ -290,7 +277,7 @@ void TestAgnadirJugadores::nueva_lista()
     QFETCH(QStringList, esperados);
     partida(3, 2);
     tablas_aciertos = 4;
-    escribir(ruta("lista.txt"), contenido);
+    harness::writeFile(ruta("lista.txt"), contenido);
     harness::edges().fileAnswers << ruta("lista.txt");
     QStringList vistos;
     QString texto_cuenta;
@@ -336,7 +323,7 @@ void TestAgnadirJugadores::nueva_lista()
 void TestAgnadirJugadores::nueva_lista_vacia_y_aceptar()
 {
     partida(4, 3);
-    escribir(ruta("vacia.txt"), QByteArray());
+    harness::writeFile(ruta("vacia.txt"), QByteArray());
     harness::edges().fileAnswers << ruta("vacia.txt");
     en_dialogo([] {
         pulsar(ui().xpButton_leer_lista);
@@ -392,7 +379,7 @@ void TestAgnadirJugadores::escribir_y_leer()
         pulsar(ui().xpButton_guarda_lista);
         pulsar(ui().xpButton_cancel); // saving does not accept the list
     });
-    QCOMPARE(leer(ruta("grupo.txt")), QByteArray("Bego\xF1" "a\r\nLuis\r\nDiecinueve letras x\r\nAna  Mar\xED" "a\r\n"));
+    QCOMPARE(harness::readFile(ruta("grupo.txt")), QByteArray("Bego\xF1" "a\r\nLuis\r\nDiecinueve letras x\r\nAna  Mar\xED" "a\r\n"));
     QCOMPARE(harness::edges().fileDialogs.size(), 1);
     const FileDialogRequest guardar = harness::edges().fileDialogs.first();
     QVERIFY(guardar.save);
@@ -419,7 +406,7 @@ void TestAgnadirJugadores::escribir_y_leer()
     // Saved again over the same file: replaced whole.
     harness::edges().fileAnswers << ruta("grupo.txt");
     en_dialogo([] { pulsar(ui().xpButton_guarda_lista); });
-    QCOMPARE(leer(ruta("grupo.txt")), QByteArray("Bego\xF1" "a\r\nLuis\r\nDiecinueve letras x\r\nAna  Mar\xED" "a\r\n"));
+    QCOMPARE(harness::readFile(ruta("grupo.txt")), QByteArray("Bego\xF1" "a\r\nLuis\r\nDiecinueve letras x\r\nAna  Mar\xED" "a\r\n"));
 }
 
 void TestAgnadirJugadores::cancelar_tras_agnadir_de_archivo_data()
@@ -440,7 +427,7 @@ void TestAgnadirJugadores::cancelar_tras_agnadir_de_archivo()
     const int32_t turno_antes = jugador_actual;
     const QByteArray antes = QByteArray(reinterpret_cast<const char *>(resultados), sizeof resultados)
         + QByteArray(reinterpret_cast<const char *>(puntos_jugadores), sizeof puntos_jugadores);
-    escribir(ruta("mas.txt"), contenido);
+    harness::writeFile(ruta("mas.txt"), contenido);
     harness::edges().fileAnswers << ruta("mas.txt");
     QStringList vistos;
     int32_t leidos = -1;

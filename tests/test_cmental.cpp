@@ -14,11 +14,9 @@
 #include "shell/menu.h"
 
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPointer>
 #include <QScopeGuard>
 #include <QTimer>
 
@@ -173,40 +171,12 @@ private slots:
     void sorteos_reales_data();
     void sorteos_reales();
 
-private:
-    void vigilar_modales();
-
-    // A modal window that no test answers (an answer judged wrong where it
-    // was meant right, a reward window) is closed after a second and counted.
-    QTimer m_vigilante;
-    QPointer<QWidget> m_modal;
-    QElapsedTimer m_desde;
-    QStringList m_inesperadas;
 };
 
 void TestCmental::initTestCase()
 {
     harness::start();
-    connect(&m_vigilante, &QTimer::timeout, this, &TestCmental::vigilar_modales);
-    m_vigilante.start(100);
-}
-
-void TestCmental::vigilar_modales()
-{
-    QWidget *modal = QApplication::activeModalWidget();
-    if (modal != m_modal) {
-        m_modal = modal;
-        m_desde.start();
-        return;
-    }
-    if (!modal || m_desde.elapsed() < 1000)
-        return;
-    m_inesperadas << modal->objectName();
-    m_modal = nullptr;
-    if (auto *f = qobject_cast<Form *>(modal))
-        f->Close();
-    else
-        modal->close();
+    harness::watchUnansweredModals();
 }
 
 // The boards as at start: ranges, unknown, form, toggles and totals.
@@ -233,7 +203,7 @@ void TestCmental::cleanup()
     cerrar_cuenta_actual();
     if (cambio_turno_auto == 0)
         Form_menu->ui.Cambiodeturnojugadoresautomtico1->trigger();
-    const QStringList inesperadas = std::exchange(m_inesperadas, {});
+    const QStringList inesperadas = harness::takeUnansweredModals();
     QVERIFY2(inesperadas.isEmpty(), qPrintable(inesperadas.join(QLatin1Char(' '))));
 }
 

@@ -82,19 +82,6 @@ QString ruta(const QString &nombre)
     return QDir(harness::folder()).absoluteFilePath(nombre);
 }
 
-void escribir(const QString &camino, const QByteArray &bytes)
-{
-    QFile f(camino);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
-QByteArray contenido(const QString &camino)
-{
-    QFile f(camino);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // n players in memory, named and counted so that their records are known.
 void poner_jugadores(int n)
 {
@@ -123,17 +110,6 @@ QByteArray memoria()
 {
     return QByteArray(reinterpret_cast<const char *>(resultados), sizeof resultados)
         + QByteArray(reinterpret_cast<const char *>(puntos_jugadores), sizeof puntos_jugadores);
-}
-
-struct Banderas
-{
-    int guardados, valido;
-    QString ultimo;
-    bool operator==(const Banderas &) const = default;
-};
-Banderas banderas()
-{
-    return {resultados_guardados, ultimo_fichero_valido, ultimo_fichero_resultados};
 }
 
 const QString texto_ajeno =
@@ -290,7 +266,7 @@ void TestFicheroResultados::leer()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(int, leidos);
-    escribir(ruta("f/r.rmt"), bytes);
+    harness::writeFile(ruta("f/r.rmt"), bytes);
     poner_jugadores(3);
     puntos_jugadores[2].puntuacion = 40;
     resultados_guardados = 0;
@@ -344,7 +320,7 @@ void TestFicheroResultados::cabecera_rechazada()
     else if (bytes == "/")
         camino = ruta("f");
     else
-        escribir(camino, bytes);
+        harness::writeFile(camino, bytes);
     poner_jugadores(2);
     resultados_guardados = 0;
     ultimo_fichero_valido = 1;
@@ -356,11 +332,11 @@ void TestFicheroResultados::cabecera_rechazada()
     QCOMPARE(harness::edges().fileDialogs.size(), 2); // the dialog came again
     QCOMPARE(memoria(), antes);
     QCOMPARE(num_jugadores, 2);
-    QCOMPARE(banderas(), (Banderas{0, 1, QString()}));
+    QCOMPARE(harness::resultFlags(), (harness::ResultFlags{0, 1, QString()}));
     QCOMPARE(ruta_resultados, QStringLiteral("inicio/*.rmt"));
     QVERIFY(!fichero_resultados.isOpen());
     if (!bytes.startsWith('-') && bytes != "/")
-        QCOMPARE(contenido(camino), bytes);
+        QCOMPARE(harness::readFile(camino), bytes);
 }
 
 void TestFicheroResultados::nombres_en_el_codigo_oem()
@@ -372,7 +348,7 @@ void TestFicheroResultados::nombres_en_el_codigo_oem()
     QVERIFY(guardar_resultados(Form_Resultados, ruta("f/enie.rmt")));
     // CP850: Í D6, ñ A4, ü 81.
     const QByteArray oem("\xD6\xA4igo Pe\xA4" "a M\x81ller");
-    QCOMPARE(contenido(ruta("f/enie.rmt")), cabecera_de_hoy() + registro(oem, 2024, 1, 2));
+    QCOMPARE(harness::readFile(ruta("f/enie.rmt")), cabecera_de_hoy() + registro(oem, 2024, 1, 2));
     // Memory keeps the Windows code page.
     QCOMPARE(QByteArray(resultados[0].nombre), QByteArray("\xCD\xF1igo Pe\xF1" "a M\xFCller"));
     harness::edges().fileAnswers << ruta("f/enie.rmt");
@@ -384,7 +360,7 @@ void TestFicheroResultados::nombres_en_el_codigo_oem()
 void TestFicheroResultados::nombre_sin_terminador()
 {
     // 26 letters and no terminator; then 25 letters and their terminator.
-    escribir(ruta("f/n.rmt"), cabecera() + registro(QByteArray(26, 'A'), 2001, 1, 1)
+    harness::writeFile(ruta("f/n.rmt"), cabecera() + registro(QByteArray(26, 'A'), 2001, 1, 1)
                                   + registro(QByteArray(25, 'B'), 2002, 2, 2) + jugador(3));
     harness::edges().fileAnswers << ruta("f/n.rmt");
     QCOMPARE(leer_resultados(Form_menu), 3);
@@ -431,15 +407,15 @@ void TestFicheroResultados::agnadir()
     preparar_cabecera_resultados();
     const QString camino = ruta("f/a.rmt");
     if (!antes.isEmpty())
-        escribir(camino, antes);
+        harness::writeFile(camino, antes);
     poner_jugadores(jugadores);
     resultados_guardados = 0;
     ultimo_fichero_resultados = QStringLiteral("otro.rmt");
     ruta_resultados = camino;
     QCOMPARE(agnadir_resultados(Form_Resultados), 1);
-    QCOMPARE(contenido(camino), despues);
+    QCOMPARE(harness::readFile(camino), despues);
     QVERIFY(harness::edges().messages.isEmpty());
-    QCOMPARE(banderas(), (Banderas{1, 1, QStringLiteral("otro.rmt")}));
+    QCOMPARE(harness::resultFlags(), (harness::ResultFlags{1, 1, QStringLiteral("otro.rmt")}));
 }
 
 void TestFicheroResultados::agnadir_rechazado_data()
@@ -459,7 +435,7 @@ void TestFicheroResultados::agnadir_rechazado()
     QFETCH(int, jugadores);
     QFETCH(QString, texto);
     const QString camino = ruta("f/a.rmt");
-    escribir(camino, antes);
+    harness::writeFile(camino, antes);
     poner_jugadores(jugadores);
     resultados_guardados = 0;
     ruta_resultados = QStringLiteral("inicio/*.rmt");
@@ -467,30 +443,30 @@ void TestFicheroResultados::agnadir_rechazado()
     QCOMPARE(agnadir_resultados_dialogo(Form_Resultados), 0);
     comprobar_error(texto);
     QCOMPARE(harness::edges().fileDialogs.size(), 2);
-    QCOMPARE(contenido(camino), antes);
-    QCOMPARE(banderas(), (Banderas{0, 0, QString()}));
+    QCOMPARE(harness::readFile(camino), antes);
+    QCOMPARE(harness::resultFlags(), (harness::ResultFlags{0, 0, QString()}));
 }
 
 void TestFicheroResultados::guardar_sobre_existente()
 {
     preparar_cabecera_resultados();
     const QString camino = ruta("f/g.rmt");
-    escribir(camino, fichero_de(7, 5));
+    harness::writeFile(camino, fichero_de(7, 5));
     poner_jugadores(3);
     resultados_guardados = 0;
     ruta_resultados = QStringLiteral("inicio/*.rmt");
     harness::edges().fileAnswers << camino;
     QCOMPARE(guardar_resultados_dialogo(Form_Resultados), 1);
     QVERIFY(harness::edges().messages.isEmpty()); // no question
-    QCOMPARE(contenido(camino), cabecera_de_hoy() + registros_en_memoria(3));
+    QCOMPARE(harness::readFile(camino), cabecera_de_hoy() + registros_en_memoria(3));
     QCOMPARE(ruta_resultados, camino);
-    QCOMPARE(banderas(), (Banderas{1, 1, camino}));
+    QCOMPARE(harness::resultFlags(), (harness::ResultFlags{1, 1, camino}));
     QCOMPARE(archivos_de(ruta("f")), QStringList{QStringLiteral("g.rmt")});
     // "Guardar" writes it again without a dialog.
     resultados[0].aciertos[0] = 999;
     resultados_guardados = 0;
     QCOMPARE(guardar_resultados(Form_Resultados, ultimo_fichero_resultados), 1);
-    QCOMPARE(contenido(camino).mid(72 + 32, 4), le32(999));
+    QCOMPARE(harness::readFile(camino).mid(72 + 32, 4), le32(999));
     QCOMPARE(harness::edges().fileDialogs.size(), 1);
 }
 
@@ -499,7 +475,7 @@ void TestFicheroResultados::guardar_sin_jugadores()
     preparar_cabecera_resultados();
     num_jugadores = 0;
     QCOMPARE(guardar_resultados(Form_Resultados, ruta("f/vacio.rmt")), 1);
-    QCOMPARE(contenido(ruta("f/vacio.rmt")), cabecera_de_hoy());
+    QCOMPARE(harness::readFile(ruta("f/vacio.rmt")), cabecera_de_hoy());
 }
 
 void TestFicheroResultados::guardar_tras_solo_agnadir()
@@ -507,11 +483,11 @@ void TestFicheroResultados::guardar_tras_solo_agnadir()
     poner_jugadores(2);
     ruta_resultados = ruta("f/a.rmt");
     QCOMPARE(agnadir_resultados(Form_Resultados), 1);
-    QCOMPARE(banderas(), (Banderas{1, 1, QString()}));
+    QCOMPARE(harness::resultFlags(), (harness::ResultFlags{1, 1, QString()}));
     resultados_guardados = 0;
     QCOMPARE(guardar_resultados(Form_Resultados, ultimo_fichero_resultados), 0);
     comprobar_error(texto_no_grabado);
-    QCOMPARE(banderas(), (Banderas{0, 1, QString()}));
+    QCOMPARE(harness::resultFlags(), (harness::ResultFlags{0, 1, QString()}));
     QCOMPARE(archivos_de(ruta("f")), QStringList{QStringLiteral("a.rmt")});
 }
 
@@ -524,7 +500,7 @@ void TestFicheroResultados::carpeta_que_no_existe()
     ruta_resultados = ruta("f/no/hay.rmt");
     QCOMPARE(agnadir_resultados(Form_Resultados), 0);
     comprobar_error(texto_no_creado);
-    QCOMPARE(banderas(), (Banderas{1, 0, QString()}));
+    QCOMPARE(harness::resultFlags(), (harness::ResultFlags{1, 0, QString()}));
     QVERIFY(!QFileInfo::exists(ruta("f/no")));
 }
 
@@ -532,7 +508,7 @@ void TestFicheroResultados::disco_lleno_al_guardar()
 {
     const QString camino = ruta("f/g.rmt");
     const QByteArray bueno = fichero_de(3);
-    escribir(camino, bueno);
+    harness::writeFile(camino, bueno);
     poner_jugadores(10);
     resultados_guardados = 0;
     ultimo_fichero_valido = 1;
@@ -542,9 +518,9 @@ void TestFicheroResultados::disco_lleno_al_guardar()
         QCOMPARE(guardar_resultados(Form_Resultados, camino), 0);
     }
     comprobar_aviso_no_guardado();
-    QCOMPARE(contenido(camino), bueno);
+    QCOMPARE(harness::readFile(camino), bueno);
     QCOMPARE(archivos_de(ruta("f")), QStringList{QStringLiteral("g.rmt")});
-    QCOMPARE(banderas(), (Banderas{0, 1, camino}));
+    QCOMPARE(harness::resultFlags(), (harness::ResultFlags{0, 1, camino}));
 }
 
 void TestFicheroResultados::disco_lleno_al_agnadir_data()
@@ -563,7 +539,7 @@ void TestFicheroResultados::disco_lleno_al_agnadir()
     QFETCH(int, limite);
     const QString camino = ruta("f/a.rmt");
     if (!antes.isEmpty())
-        escribir(camino, antes);
+        harness::writeFile(camino, antes);
     poner_jugadores(4);
     resultados_guardados = 0;
     ruta_resultados = camino;
@@ -573,8 +549,8 @@ void TestFicheroResultados::disco_lleno_al_agnadir()
     }
     comprobar_aviso_no_guardado();
     QCOMPARE(QFileInfo::exists(camino), !antes.isEmpty());
-    QCOMPARE(contenido(camino), antes);
-    QCOMPARE(banderas(), (Banderas{0, 0, QString()}));
+    QCOMPARE(harness::readFile(camino), antes);
+    QCOMPARE(harness::resultFlags(), (harness::ResultFlags{0, 0, QString()}));
 }
 
 void TestFicheroResultados::dialogos()
@@ -609,9 +585,9 @@ void TestFicheroResultados::dialogos()
 
 void TestFicheroResultados::dialogo_se_repite_con_el_ultimo_nombre()
 {
-    escribir(ruta("f/malo.rmt"), QByteArray("no es de resultados"));
-    escribir(ruta("f/lleno.rmt"), fichero_de(49));
-    escribir(ruta("f/bueno.rmt"), fichero_de(2));
+    harness::writeFile(ruta("f/malo.rmt"), QByteArray("no es de resultados"));
+    harness::writeFile(ruta("f/lleno.rmt"), fichero_de(49));
+    harness::writeFile(ruta("f/bueno.rmt"), fichero_de(2));
     harness::edges().fileAnswers << ruta("f/malo.rmt") << ruta("f/bueno.rmt");
     ruta_resultados = QStringLiteral("inicio/*.rmt");
     QCOMPARE(leer_resultados(Form_menu), 2);
@@ -624,8 +600,8 @@ void TestFicheroResultados::dialogo_se_repite_con_el_ultimo_nombre()
     QCOMPARE(agnadir_resultados_dialogo(Form_Resultados), 1);
     QCOMPARE(harness::edges().fileDialogs[1].fileName, ruta("f/lleno.rmt"));
     QCOMPARE(ruta_resultados, ruta("f/nuevo.rmt"));
-    QCOMPARE(contenido(ruta("f/nuevo.rmt")).size(), 72 * 3);
-    QCOMPARE(contenido(ruta("f/lleno.rmt")), fichero_de(49));
+    QCOMPARE(harness::readFile(ruta("f/nuevo.rmt")).size(), 72 * 3);
+    QCOMPARE(harness::readFile(ruta("f/lleno.rmt")), fichero_de(49));
 }
 
 void TestFicheroResultados::borrar()
@@ -660,7 +636,7 @@ void TestFicheroResultados::borrar()
     }
     QCOMPARE(num_jugadores, 0);
     QCOMPARE(jugador_actual, 0);
-    QCOMPARE(banderas(), (Banderas{1, 0, QStringLiteral("x.rmt")}));
+    QCOMPARE(harness::resultFlags(), (harness::ResultFlags{1, 0, QStringLiteral("x.rmt")}));
     QCOMPARE(Form_Resultados->ui.Label_archivo->text(), QString());
     QVERIFY(Form_Resultados->ui.Label_archivo->isVisibleTo(Form_Resultados));
 }
@@ -672,7 +648,7 @@ void TestFicheroResultados::sin_reloj_de_arena_ante_los_mensajes()
         reloj << (QApplication::overrideCursor() != nullptr);
         return idOk;
     });
-    escribir(ruta("f/malo.rmt"), QByteArray("x"));
+    harness::writeFile(ruta("f/malo.rmt"), QByteArray("x"));
     comprobar_fichero_resultados(Form_menu, ruta("f/malo.rmt"));
     ruta_resultados = ruta("f/malo.rmt");
     agnadir_resultados(Form_Resultados);
@@ -700,7 +676,7 @@ void TestFicheroResultados::menu_leer()
     QFETCH(QString, primero);
     QVERIFY(QDir(harness::folder()).mkpath(QStringLiteral("resultad")));
     const QString camino = harness::folder() + QStringLiteral("/resultad/clase.rmt");
-    escribir(camino, bytes);
+    harness::writeFile(camino, bytes);
     poner_jugadores(5);
     puntos_jugadores[1].puntuacion = 30;
     Form_menu->ui.Button_jugadorsiguiente->setEnabled(!botones);
@@ -718,7 +694,7 @@ void TestFicheroResultados::menu_leer()
     QCOMPARE(Form_menu->ui.Button_jugadorsiguiente->isEnabled(), botones);
     QCOMPARE(Form_menu->ui.Button_jugadoranterior->isEnabled(), botones);
     const bool leido = primero != QStringLiteral("Sin nombre");
-    QCOMPARE(banderas(), (Banderas{1, leido ? 1 : 0, leido ? camino : QString()}));
+    QCOMPARE(harness::resultFlags(), (harness::ResultFlags{1, leido ? 1 : 0, leido ? camino : QString()}));
     QCOMPARE(Form_Resultados->ui.Label_archivo->text(), leido ? QStringLiteral("Del archivo : 'clase.rmt'") : QString());
     QCOMPARE(Form_Resultados->ui.Label_archivo->isVisibleTo(Form_Resultados), leido);
     QCOMPARE(Form_Resultados->ui.ComboBox_nombres->currentIndex(), leido ? 0 : 1);
@@ -788,7 +764,7 @@ void TestFicheroResultados::ficheros_hostiles()
     }
     const QString camino = ruta("f/h.rmt");
     for (const QByteArray &b : std::as_const(casos)) {
-        escribir(camino, b);
+        harness::writeFile(camino, b);
         harness::reset();
         const QByteArray antes = memoria();
         harness::edges().fileAnswers << camino;
@@ -823,7 +799,7 @@ void TestFicheroResultados::agnadir_a_ficheros_hostiles()
             c = char(azar.bounded(256));
         if (i % 4 != 0 && b.size() >= 18)
             b.replace(0, 18, QByteArray("ZUNK CIFROLIA RES", 18));
-        escribir(camino, b);
+        harness::writeFile(camino, b);
         harness::reset();
         const int jugadores = int(azar.bounded(6));
         poner_jugadores(jugadores);
@@ -832,7 +808,7 @@ void TestFicheroResultados::agnadir_a_ficheros_hostiles()
         const qsizetype registros = nuestro ? (b.size() - 72) / 72 : 0;
         const bool cabe = registros + jugadores < 50;
         QCOMPARE(agnadir_resultados(Form_Resultados), nuestro && cabe ? 1 : 0);
-        const QByteArray despues = contenido(camino);
+        const QByteArray despues = harness::readFile(camino);
         if (!nuestro || !cabe)
             QCOMPARE(despues, b);
         else if (jugadores == 0)

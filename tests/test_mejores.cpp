@@ -48,19 +48,6 @@ QByteArray fichero(const Lista &lineas)
     return bytes;
 }
 
-void escribir(const QString &ruta, const QByteArray &bytes)
-{
-    QFile f(ruta);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
-QByteArray leer(const QString &ruta)
-{
-    QFile f(ruta);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 void jugadores(const Lista &lista)
 {
     num_jugadores = lista.size();
@@ -256,7 +243,7 @@ void TestMejores::mezcla()
     QFETCH(QList<int>, nuevas);
     QFETCH(bool, guardar);
     if (con_fichero)
-        escribir(ruta_puntos(), fichero(guardados));
+        harness::writeFile(ruta_puntos(), fichero(guardados));
     jugadores(en_juego);
     puntos_jugadores[0].puntuacion = grupo;
     bool habilitado = !guardar;
@@ -281,8 +268,8 @@ void TestMejores::guardar_cerrar_y_volver()
     });
     QVERIFY(!tras_guardar);
     QCOMPARE(marcas, (QList<int>{1, 2}));
-    QCOMPARE(leer(ruta_puntos()), fichero({{"Ana", 12}, {"Bea", 12}}));
-    QCOMPARE(leer(ruta_puntos()).size(), 240);
+    QCOMPARE(harness::readFile(ruta_puntos()), fichero({{"Ana", 12}, {"Bea", 12}}));
+    QCOMPARE(harness::readFile(ruta_puntos()).size(), 240);
     QVERIFY(harness::edges().messages.isEmpty());
 
     // Shown again with the same points: the players enter again below their
@@ -293,17 +280,17 @@ void TestMejores::guardar_cerrar_y_volver()
     QCOMPARE(filas_nuevas(), (QList<int>{3, 4}));
     QVERIFY(habilitado);
     // Not saved: the file is as it was, and the next showing rebuilds from it.
-    QCOMPARE(leer(ruta_puntos()), fichero({{"Ana", 12}, {"Bea", 12}}));
+    QCOMPARE(harness::readFile(ruta_puntos()), fichero({{"Ana", 12}, {"Bea", 12}}));
 }
 
 void TestMejores::enie_en_oem()
 {
-    escribir(ruta_puntos(), fichero({{"Iñigo", 30}}));
-    QCOMPARE(leer(ruta_puntos()).mid(1, 1), QByteArray("\xA4")); // ñ in CP850
+    harness::writeFile(ruta_puntos(), fichero({{"Iñigo", 30}}));
+    QCOMPARE(harness::readFile(ruta_puntos()).mid(1, 1), QByteArray("\xA4")); // ñ in CP850
     jugadores({{"Begoña", 9}});
     ver_mejores([] { QTest::mouseClick(Form_puntos->ui.Button_guardar, Qt::LeftButton); });
     QCOMPARE(nombres_vistos().mid(0, 2), (QStringList{"Iñigo", "Begoña"}));
-    const QByteArray bytes = leer(ruta_puntos());
+    const QByteArray bytes = harness::readFile(ruta_puntos());
     QCOMPARE(bytes.mid(24, 24), QByteArray("Bego\xA4" "a", 6) + QByteArray(14, '\0') + QByteArray("\x09\0\0\0", 4));
     QCOMPARE(fromAnsi(mejores[1].nombre, 20), QStringLiteral("Begoña")); // the list itself stays CP1252
 
@@ -347,12 +334,12 @@ void TestMejores::archivo_corto()
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, nombres);
     QFETCH(QStringList, puntos);
-    escribir(ruta_puntos(), bytes);
+    harness::writeFile(ruta_puntos(), bytes);
     ver_mejores();
     QCOMPARE(nombres_vistos(), nombres);
     QCOMPARE(puntos_vistos(), puntos);
     QVERIFY(harness::edges().messages.isEmpty());
-    QCOMPARE(leer(ruta_puntos()), bytes); // reading leaves the file alone
+    QCOMPARE(harness::readFile(ruta_puntos()), bytes); // reading leaves the file alone
 }
 
 void TestMejores::no_se_puede_grabar()
@@ -374,9 +361,9 @@ void TestMejores::no_se_puede_grabar()
 
 void TestMejores::comando_desde_la_carpeta_inicial()
 {
-    escribir(ruta_puntos(), fichero({{"Inicial", 70}}));
+    harness::writeFile(ruta_puntos(), fichero({{"Inicial", 70}}));
     QTemporaryDir otra;
-    escribir(QDir(otra.path()).absoluteFilePath(QStringLiteral("puntos.mtp")), fichero({{"Otra", 80}}));
+    harness::writeFile(QDir(otra.path()).absoluteFilePath(QStringLiteral("puntos.mtp")), fichero({{"Otra", 80}}));
     Form_menu->ui.m_2cifras->trigger();
     QVERIFY(Form_multip2->isVisible());
     QDir::setCurrent(otra.path());

@@ -49,12 +49,6 @@ QString ruta(const QString &nombre)
     return QDir(harness::folder()).absoluteFilePath(nombre);
 }
 
-QByteArray contenido(const QString &camino)
-{
-    QFile f(camino);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // The counters as the window shows them: ten labels, then the two totals.
 QStringList contadores_mostrados()
 {
@@ -65,17 +59,6 @@ QStringList contadores_mostrados()
                       ui.Label_fal_34cifras, ui.Label_fal_cmental, ui.Label_aci_total, ui.Label_fal_total})
         t << l->text();
     return t;
-}
-
-struct Banderas
-{
-    int guardados, valido;
-    QString ultimo;
-    bool operator==(const Banderas &) const = default;
-};
-Banderas banderas()
-{
-    return {resultados_guardados, ultimo_fichero_valido, ultimo_fichero_resultados};
 }
 
 void escribir_en(QLineEdit *edit, const QString &texto)
@@ -295,7 +278,7 @@ void TestResultados::fecha_en_todos_los_registros()
     escribir_en(ui.Edit_agno, agno);
     if (tecla_mes)
         QTest::keyClick(ui.ComboBox_meses, Qt::Key(tecla_mes));
-    const Banderas antes = banderas();
+    const harness::ResultFlags antes = harness::resultFlags();
     Form_Resultados->Aadiralarchivo1->trigger();
 
     QCOMPARE(harness::edges().fileDialogs.size(), 1);
@@ -307,7 +290,7 @@ void TestResultados::fecha_en_todos_los_registros()
         QCOMPARE(resultados[p].fecha.agno, agno_esperado);
     }
     QCOMPARE(resultados[3].fecha.agno, 0); // only the players'
-    QCOMPARE(banderas(), antes);
+    QCOMPARE(harness::resultFlags(), antes);
     QVERIFY(!ui.Label_archivo->isVisible());
 }
 
@@ -315,7 +298,7 @@ void TestResultados::guardar_antes_de_ningun_archivo()
 {
     poner({ana});
     Form_Resultados->Show();
-    const Banderas antes = banderas();
+    const harness::ResultFlags antes = harness::resultFlags();
     Form_Resultados->Guardar1->trigger();
     const harness::Edges &e = harness::edges();
     QCOMPARE(e.messages.size(), 1);
@@ -326,7 +309,7 @@ void TestResultados::guardar_antes_de_ningun_archivo()
     QCOMPARE(e.messages.at(0).icon, MsgIcon::Error);
     QCOMPARE(e.sounds, QStringList{QStringLiteral("beep")});
     QVERIFY(e.fileDialogs.isEmpty());
-    QCOMPARE(banderas(), antes);
+    QCOMPARE(harness::resultFlags(), antes);
 }
 
 void TestResultados::guardar_como_guardar_y_agnadir()
@@ -343,8 +326,8 @@ void TestResultados::guardar_como_guardar_y_agnadir()
     QCOMPARE(harness::edges().fileDialogs.at(0).fileName, harness::folder() + QStringLiteral("/resultad/*.rmt"));
     QCOMPARE(etiqueta->text(), QStringLiteral("Jugadores del archivo: 'RES1.RMT'"));
     QVERIFY(etiqueta->isVisible());
-    QCOMPARE(banderas(), (Banderas{1, 1, res1}));
-    QCOMPARE(contenido(res1).size(), 72 * 4);
+    QCOMPARE(harness::resultFlags(), (harness::ResultFlags{1, 1, res1}));
+    QCOMPARE(harness::readFile(res1).size(), 72 * 4);
     QCOMPARE(QDir::currentPath(), harness::folder());
 
     // "Guardar" writes the same file again, without a dialog, leaving the label.
@@ -353,8 +336,8 @@ void TestResultados::guardar_como_guardar_y_agnadir()
     Form_Resultados->Guardar1->trigger();
     QCOMPARE(harness::edges().fileDialogs.size(), 1);
     QVERIFY(harness::edges().messages.isEmpty());
-    QCOMPARE(banderas(), (Banderas{1, 1, res1}));
-    QCOMPARE(contenido(res1).mid(72 + 32, 4), QByteArray("\x63\0\0\0", 4));
+    QCOMPARE(harness::resultFlags(), (harness::ResultFlags{1, 1, res1}));
+    QCOMPARE(harness::readFile(res1).mid(72 + 32, 4), QByteArray("\x63\0\0\0", 4));
     QCOMPARE(etiqueta->text(), QStringLiteral("Jugadores del archivo: 'RES1.RMT'"));
 
     // Appending names its file in the label, but "Guardar" keeps the file saved last.
@@ -362,17 +345,17 @@ void TestResultados::guardar_como_guardar_y_agnadir()
     harness::edges().fileAnswers << res1;
     Form_Resultados->Aadiralarchivo1->trigger();
     QCOMPARE(etiqueta->text(), QStringLiteral("Del archivo : 'RES1.RMT'"));
-    QCOMPARE(banderas(), (Banderas{1, 1, res1}));
-    QCOMPARE(contenido(res1).size(), 72 * 7);
+    QCOMPARE(harness::resultFlags(), (harness::ResultFlags{1, 1, res1}));
+    QCOMPARE(harness::readFile(res1).size(), 72 * 7);
 
     const QString otro = ruta(QStringLiteral("otro.rmt"));
     harness::edges().fileAnswers << otro;
     Form_Resultados->Aadiralarchivo1->trigger();
     QCOMPARE(etiqueta->text(), QStringLiteral("Del archivo : 'otro.rmt'"));
-    QCOMPARE(banderas(), (Banderas{1, 1, res1}));
-    QCOMPARE(contenido(otro).size(), 72 * 4);
+    QCOMPARE(harness::resultFlags(), (harness::ResultFlags{1, 1, res1}));
+    QCOMPARE(harness::readFile(otro).size(), 72 * 4);
     Form_Resultados->Guardar1->trigger();
-    QCOMPARE(contenido(res1).size(), 72 * 4);
+    QCOMPARE(harness::readFile(res1).size(), 72 * 4);
 }
 
 void TestResultados::agnadir_fallido_no_toca_la_etiqueta()
@@ -389,7 +372,7 @@ void TestResultados::agnadir_fallido_no_toca_la_etiqueta()
     Form_Resultados->Aadiralarchivo1->trigger();
     QCOMPARE(harness::edges().fileDialogs.size(), 2);
     QVERIFY(!Form_Resultados->ui.Label_archivo->isVisible());
-    QCOMPARE(banderas(), (Banderas{0, 0, QString()}));
+    QCOMPARE(harness::resultFlags(), (harness::ResultFlags{0, 0, QString()}));
 }
 
 void TestResultados::menus_alineados_a_la_derecha_data()

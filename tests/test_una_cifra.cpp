@@ -15,9 +15,7 @@
 #include "shell/comun.h"
 #include "shell/menu.h"
 
-#include <QElapsedTimer>
 #include <QLabel>
-#include <QPointer>
 #include <QTimer>
 #include <span>
 
@@ -127,46 +125,18 @@ private slots:
     void rangos_de_los_sorteos_data();
     void rangos_de_los_sorteos();
 
-private:
-    void vigilar_modales();
-
-    // A modal window that no test answers (a key judged wrong where it was
-    // meant right, a reward window) is closed after a second and counted.
-    QTimer m_vigilante;
-    QPointer<QWidget> m_modal;
-    QElapsedTimer m_desde;
-    QStringList m_inesperadas;
 };
 
 void TestUnaCifra::initTestCase()
 {
     harness::start();
-    connect(&m_vigilante, &QTimer::timeout, this, &TestUnaCifra::vigilar_modales);
-    m_vigilante.start(100);
-}
-
-void TestUnaCifra::vigilar_modales()
-{
-    QWidget *modal = QApplication::activeModalWidget();
-    if (modal != m_modal) {
-        m_modal = modal;
-        m_desde.start();
-        return;
-    }
-    if (!modal || m_desde.elapsed() < 1000)
-        return;
-    m_inesperadas << modal->objectName();
-    m_modal = nullptr;
-    if (auto *f = qobject_cast<Form *>(modal))
-        f->Close();
-    else
-        modal->close();
+    harness::watchUnansweredModals();
 }
 
 void TestUnaCifra::cleanup()
 {
     cerrar_cuenta_actual();
-    const QStringList inesperadas = std::exchange(m_inesperadas, {});
+    const QStringList inesperadas = harness::takeUnansweredModals();
     QVERIFY2(inesperadas.isEmpty(), qPrintable(inesperadas.join(QLatin1Char(' '))));
 }
 

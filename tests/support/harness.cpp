@@ -2,6 +2,7 @@
 
 #include "boards/tablas.h"
 #include "platform/clock.h"
+#include "platform/form.h"
 #include "platform/help.h"
 #include "platform/printdialog.h"
 #include "platform/rng.h"
@@ -15,6 +16,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QTimer>
 
 namespace harness {
@@ -130,6 +133,60 @@ void reset()
     QFile::remove(printFile());
     QDir::setCurrent(folder());
     edges() = Edges{};
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+ResultFlags resultFlags()
+{
+    return {resultados_guardados, ultimo_fichero_valido, ultimo_fichero_resultados};
+}
+
+namespace {
+QStringList s_unanswered;
+} // namespace
+
+void watchUnansweredModals()
+{
+    static QTimer *watch = nullptr;
+    if (watch)
+        return;
+    watch = new QTimer;
+    auto seen = std::make_shared<QPointer<QWidget>>();
+    auto since = std::make_shared<QElapsedTimer>();
+    QObject::connect(watch, &QTimer::timeout, [seen, since] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal != *seen) {
+            *seen = modal;
+            since->start();
+            return;
+        }
+        if (!modal || since->elapsed() < 1000)
+            return;
+        s_unanswered << modal->objectName();
+        *seen = nullptr;
+        if (auto *form = qobject_cast<Form *>(modal))
+            form->Close();
+        else
+            modal->close();
+    });
+    watch->start(100);
+}
+
+QStringList takeUnansweredModals()
+{
+    return std::exchange(s_unanswered, {});
 }
 
 void onNextModal(std::function<void(QWidget *)> action, int timeoutMs)

@@ -54,6 +54,27 @@ void onNextModal(std::function<void(QWidget *modal)> action, int timeoutMs = 500
 // Advances the faked clock behind esperar().
 void advanceClock(uint32_t ms);
 
+// A file written whole (the test fails when it cannot be), and read back
+// (empty when it cannot be read).
+void writeFile(const QString &path, const QByteArray &bytes);
+QByteArray readFile(const QString &path);
+
+// The flags that tell whether the results are saved and which file "Guardar" writes.
+struct ResultFlags
+{
+    int guardados, valido;
+    QString ultimo;
+    bool operator==(const ResultFlags &) const = default;
+};
+ResultFlags resultFlags();
+
+// Closes a modal window that no test answers (an answer judged wrong where
+// it was meant right, a reward window) after a second, and remembers its
+// name, so that a broken board fails its test instead of hanging it.
+void watchUnansweredModals();
+// The names of the windows closed so, since the last call.
+QStringList takeUnansweredModals();
+
 } // namespace harness
 
 // A test program on the game's own application object.
