@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QWindow>
 
 namespace {
 
@@ -19,9 +20,10 @@ namespace {
 class Ventana : public Form
 {
 public:
-    Ventana()
+    explicit Ventana(bool encima = false)
     {
         setProperty("keyPreview", true);
+        setProperty("stayOnTop", encima);
         edit = new QLineEdit(this);
         setCentralWidget(edit);
         prepareForm();
@@ -107,17 +109,26 @@ void TestPlataforma::ventana_cierra_y_oculta()
 void TestPlataforma::ventana_modal_devuelve_resultado()
 {
     Ventana v;
-    bool encima = false;
+    Ventana tablero(true);
+    tablero.Show();
+    QWindow *delante_de = nullptr;
+    int otra_vez = -1;
     harness::onNextModal([&](QWidget *modal) {
         QCOMPARE(modal, &v);
-        // Above the windows that stay on top while it is modal, and only then.
-        encima = modal->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        delante_de = v.windowHandle()->transientParent();
+        // Showing it again while it shows modally is refused; it goes on.
+        otra_vez = v.ShowModal();
+        QVERIFY(v.isShowingModal() && v.isVisible());
         v.setModalResult(mrOk);
     });
     QCOMPARE(v.ShowModal(), int(mrOk));
-    QVERIFY(!v.isVisible());
-    QVERIFY(encima);
+    QVERIFY(!v.isVisible() && !v.isShowingModal());
+    QCOMPARE(otra_vez, int(mrCancel));
+    // In front of the window that stays on top while it is modal, and only then.
+    QCOMPARE(delante_de, tablero.windowHandle());
+    QCOMPARE(v.windowHandle()->transientParent(), nullptr);
     QVERIFY(!v.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    tablero.Close();
     harness::onNextModal([&](QWidget *) { v.close(); });
     QCOMPARE(v.ShowModal(), int(mrCancel));
     // A refused close keeps the modal showing going.

@@ -235,7 +235,8 @@ void TestTablas::ventana_y_estado_inicial()
     const Qt::WindowFlags flags = Form_tablas->windowFlags();
     QVERIFY(flags & Qt::WindowStaysOnTopHint);
     QVERIFY(flags & Qt::WindowSystemMenuHint);
-    QVERIFY(!(flags & Qt::WindowCloseButtonHint) && !(flags & Qt::WindowMinMaxButtonsHint));
+    // The system menu's Close is its close box; no minimise or maximise box.
+    QVERIFY((flags & Qt::WindowCloseButtonHint) && !(flags & Qt::WindowMinMaxButtonsHint));
     QCOMPARE(Form_tablas->centralWidget()->palette().color(QPalette::Window), QColor(187, 221, 255));
 
     QCOMPARE(ui().Image1->geometry(), QRect(0, 0, 513, 313));

@@ -72,7 +72,7 @@ void Tablero::colocar_primera_vez()
 {
     if (m_datos.primera_vez == 0)
         return;
-    move(Form_menu->Left() + m_datos.x, Form_menu->Top() + m_datos.y);
+    place(Form_menu->Left() + m_datos.x, Form_menu->Top() + m_datos.y);
     m_datos.primera_vez = 0;
 }
 

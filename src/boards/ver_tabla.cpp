@@ -46,7 +46,7 @@ TForm_ver_tabla::TForm_ver_tabla(QWidget *owner)
 void TForm_ver_tabla::FormCreate()
 {
     // Placed before the collapse: it grows down from here.
-    move(10, 10);
+    place(10, 10);
     persiana_al_crear(this, persiana_ver_tabla, Timer_persiana);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/cursors.h"
 #include "platform/screen.h"
+#include "platform/windowmanager.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -10,12 +11,18 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QWindow>
 #include <cstdlib>
 #include <xcb/xcb.h>
 
 namespace {
 
 Form *s_mainForm = nullptr;
+bool s_programMinimized = false;
+// The windows in the order they were last shown.
+QList<QPointer<Form>> s_shownOrder;
+// The windows that went with the program when it was minimised.
+QList<QPointer<QWidget>> s_minimisedWithProgram;
 
 // Gives each window with key preview the keys of its controls first.
 class KeyPreviewFilter : public QObject
@@ -54,6 +61,11 @@ bool isFixedBorder(const QWidget *w)
     return w->minimumSize() == w->maximumSize();
 }
 
+bool staysOnTop(const QWidget *w)
+{
+    return w->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
 xcb_connection_t *x11Connection()
 {
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -66,14 +78,61 @@ int menuHeight(const QMainWindow *window)
     return menu ? menu->sizeHint().height() : 0;
 }
 
+// The program's windows that the window manager shows: not the main one,
+// not those that bypass it.
+QList<QWidget *> managedWindowsBesides(const QWidget *main)
+{
+    QList<QWidget *> windows;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        const Qt::WindowType type = w->windowType();
+        if (w != main && w->isVisible() && (type == Qt::Window || type == Qt::Dialog)
+            && !w->windowFlags().testFlag(Qt::X11BypassWindowManagerHint))
+            windows << w;
+    }
+    return windows;
+}
+
+// Minimising the main window minimises the program: every window goes with
+// it and comes back with it, whatever the window manager does on its own.
+void minimiseProgram(const QWidget *main)
+{
+    s_minimisedWithProgram.clear();
+    for (QWidget *w : managedWindowsBesides(main)) {
+        s_minimisedWithProgram << w;
+        w->setWindowState(w->windowState() | Qt::WindowMinimized);
+    }
+}
+
+void restoreProgram()
+{
+    for (const QPointer<QWidget> &w : std::exchange(s_minimisedWithProgram, {})) {
+        if (w && w->isVisible()) {
+            w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+            askToRestore(w);
+        }
+    }
+    if (QWidget *modal = QApplication::activeModalWidget()) {
+        modal->raise();
+        modal->activateWindow();
+    }
+}
+
+void setProgramMinimized(bool minimized)
+{
+    if (minimized == s_programMinimized || !s_mainForm)
+        return;
+    s_programMinimized = minimized;
+    if (minimized)
+        minimiseProgram(s_mainForm);
+    else
+        restoreProgram();
+}
+
 } // namespace
 
 Form::Form(QWidget *owner)
-    : QMainWindow(nullptr)
+    : QMainWindow(owner)
 {
-    Q_UNUSED(owner); // every window is a top-level window of the application
-    if (!s_mainForm)
-        s_mainForm = this;
     installKeyPreview();
 }
 
@@ -81,6 +140,19 @@ Form::~Form()
 {
     if (s_mainForm == this)
         s_mainForm = nullptr;
+}
+
+void Form::setMainForm(Form *form)
+{
+    s_mainForm = form;
+    // The window manager's word on the main window's state is the program's:
+    // Qt does not always hear it.
+    watchIconicState(form, setProgramMinimized);
+}
+
+bool Form::programMinimized()
+{
+    return s_programMinimized;
 }
 
 void Form::prepareForm()
@@ -102,23 +174,24 @@ void Form::prepareForm()
     applyBorder();
 }
 
+// The borders as a window manager understands them. A fixed window is a
+// dialog to it, which keeps its size; the system menu's Close is the close
+// box; no border icons, no box at all.
 void Form::applyBorder()
 {
     const QString border = property("borderStyle").toString();
     const QString icons = property("borderIcons").toString();
     const bool fixed = border == QLatin1String("dialog") || border == QLatin1String("single");
-    // Fixed windows are dialogs to the window manager, which keeps their size.
     Qt::WindowFlags flags = fixed ? Qt::Dialog : Qt::Window;
+    m_closeBox = border != QLatin1String("none") && icons != QLatin1String("none");
     if (border == QLatin1String("none")) {
         flags |= Qt::FramelessWindowHint;
     } else if (fixed || !icons.isEmpty()) {
         flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
         if (icons.isEmpty() || icons == QLatin1String("all"))
             flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint;
-        else if (icons == QLatin1String("close"))
-            flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
         else if (icons == QLatin1String("system"))
-            flags |= Qt::WindowSystemMenuHint;
+            flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     }
     if (property("stayOnTop").toBool())
         flags |= Qt::WindowStaysOnTopHint;
@@ -129,35 +202,61 @@ void Form::applyBorder()
 
 void Form::Show()
 {
+    showInFrontOf(parentWidget());
+}
+
+void Form::showInFrontOf(QWidget *below)
+{
+    learnFrame();
+    setTransientFor(below);
     if (property("position").toString() == QLatin1String("screenCenter")) {
         const QSize screen = screenSize();
-        move(screen.width() / 2 - width() / 2, screen.height() / 2 - height() / 2);
+        place(screen.width() / 2 - width() / 2, screen.height() / 2 - height() / 2);
     }
     show();
     raise();
     activateWindow();
 }
 
+// A modal window stands in front of the last shown window that stays on top
+// (the open board), else of the active window, else of its owner.
+QWidget *Form::frontWindow() const
+{
+    for (auto it = s_shownOrder.crbegin(); it != s_shownOrder.crend(); ++it) {
+        Form *shown = *it;
+        if (shown && shown != this && shown->isVisible() && staysOnTop(shown))
+            return shown;
+    }
+    QWidget *active = QApplication::activeWindow();
+    return active && active != this ? active : parentWidget();
+}
+
+void Form::setTransientFor(QWidget *below)
+{
+    QWindow *other = below ? below->window()->windowHandle() : nullptr;
+    if (!windowHandle() && !other)
+        return;
+    winId();
+    if (other != windowHandle())
+        windowHandle()->setTransientParent(other);
+}
+
 int Form::ShowModal()
 {
+    if (m_modalLoop)
+        return mrCancel;
     m_modalResult = mrNone;
     setWindowModality(Qt::ApplicationModal);
-    // A modal window stands above the boards that stay on top, as the
-    // classic toolkit lowers them while one is shown.
-    const bool onTop = windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-    if (!onTop)
-        setWindowFlag(Qt::WindowStaysOnTopHint, true);
     QEventLoop loop;
     m_modalLoop = &loop;
-    Show();
+    showInFrontOf(frontWindow());
     if (isVisible())
         loop.exec(QEventLoop::DialogExec);
     m_modalLoop = nullptr;
     if (isVisible())
         hide();
     setWindowModality(Qt::NonModal);
-    if (!onTop)
-        setWindowFlag(Qt::WindowStaysOnTopHint, false);
+    setTransientFor(parentWidget());
     return m_modalResult;
 }
 
@@ -190,22 +289,62 @@ void Form::setModalResult(int result)
         Close();
 }
 
-int Form::Left() const { return pos().x(); }
-int Form::Top() const { return pos().y(); }
-void Form::setLeft(int x) { move(x, pos().y()); }
-void Form::setTop(int y) { move(pos().x(), y); }
+// The frame as Qt knows it once the window manager has framed the window;
+// before that, as the window manager said it would be.
+QMargins Form::frame() const
+{
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    if (outer == inner)
+        return m_frame;
+    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                    outer.bottom() - inner.bottom());
+}
+
+// Asked of the window manager once, before the window is first mapped, so
+// that it is mapped where its frame is to be, not one title bar lower.
+void Form::learnFrame()
+{
+    if (m_frameAsked)
+        return;
+    m_frameAsked = true;
+    m_frame = askFrameExtents(this);
+    if (m_wanted) {
+        const QPoint wanted = *std::exchange(m_wanted, std::nullopt);
+        place(wanted.x(), wanted.y());
+    }
+}
+
+int Form::Left() const { return m_wanted ? m_wanted->x() : geometry().x() - frame().left(); }
+int Form::Top() const { return m_wanted ? m_wanted->y() : geometry().y() - frame().top(); }
+void Form::setLeft(int x) { place(x, Top()); }
+void Form::setTop(int y) { place(Left(), y); }
+
+void Form::place(int left, int top)
+{
+    // Without X11 there is no window manager to ask: the platform places the
+    // frame itself.
+    if (!x11Connection()) {
+        move(left, top);
+        return;
+    }
+    if (!m_frameAsked && frameGeometry() == geometry())
+        m_wanted = QPoint(left, top);
+    const QMargins m = frame();
+    setGeometry(QRect(QPoint(left + m.left(), top + m.top()), size()));
+}
 
 void Form::setBounds(int x, int y, int w, int h)
 {
-    move(x, y);
+    place(x, y);
     if (isFixedBorder(this))
         setFixedSize(qMax(w, 0), qMax(h, 0));
     else
         resize(w, h);
 }
 
-void Form::setWidth(int w) { setBounds(pos().x(), pos().y(), w, height()); }
-void Form::setHeight(int h) { setBounds(pos().x(), pos().y(), width(), h); }
+void Form::setWidth(int w) { setBounds(Left(), Top(), w, height()); }
+void Form::setHeight(int h) { setBounds(Left(), Top(), width(), h); }
 
 int Form::clientWidth() const { return width(); }
 int Form::clientHeight() const { return height() - menuHeight(this); }
@@ -233,14 +372,29 @@ void Form::FormKeyDown(int &key, Qt::KeyboardModifiers shift)
 void Form::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
+    if (event->spontaneous())
+        return;
+    s_shownOrder.removeAll(this);
+    s_shownOrder << this;
+    learnFrame();
+    FormShow();
 }
 
 void Form::closeEvent(QCloseEvent *event)
 {
     event->ignore();
+    // A window with no close box takes no close request of the window system.
+    if (event->spontaneous() && !m_closeBox)
+        return;
     Close();
+}
+
+void Form::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    // On X11 the window manager's own word decides (watchIconicState).
+    if (event->type() == QEvent::WindowStateChange && this == s_mainForm && !x11Connection())
+        setProgramMinimized(isMinimized());
 }
 
 void Form::keyPressEvent(QKeyEvent *event)

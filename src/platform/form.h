@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <optional>
 
 class QEventLoop;
 
@@ -14,10 +15,17 @@ enum class CloseAction { None, Hide };
 // Base of every window of the game. A window is created once, hidden, and is
 // shown and hidden again for the whole run; closing only hides it.
 //
+// A window belongs to its owner, as the window system sees it: it stands in
+// front of it and goes and comes back with the program when the main window
+// is minimised. A window shown modally stands in front of the window it was
+// opened from.
+//
 // Window settings come from dynamic properties of the root object of its
 // .ui description (all optional):
 //   borderStyle   "sizeable" (default), "dialog", "single", "none"
-//   borderIcons   "all" (default), "close", "system", "none"
+//   borderIcons   "all" (default: close, minimise and maximise boxes),
+//                 "system" (the system menu: a close box only), "none" (no
+//                 box; the window system's close requests are refused)
 //   stayOnTop     bool
 //   keyPreview    bool: FormKeyDown sees every key before the focused control
 //   position      "designed" (default, at the .ui geometry) or "screenCenter"
@@ -33,9 +41,16 @@ public:
     explicit Form(QWidget *owner = nullptr);
     ~Form() override;
 
+    // The program's main window: closing it ends the program, minimising it
+    // minimises the program.
+    static void setMainForm(Form *form);
+    // The program is minimised: its main window is.
+    static bool programMinimized();
+
     // Non-modal showing.
     void Show();
-    // Modal showing: returns the modal result that closed the window.
+    // Modal showing: returns the modal result that closed the window. A
+    // window already showing modally is not shown again: mrCancel.
     int ShowModal();
     // Runs the close handler (even while hidden) and hides the window unless
     // the handler refused.
@@ -45,11 +60,12 @@ public:
     int modalResult() const { return m_modalResult; }
     bool isShowingModal() const { return m_modalLoop != nullptr; }
 
-    // Geometry of the outer window, as the game sees it.
+    // Place of the outer window (its frame included), as the game sees it.
     int Left() const;
     int Top() const;
     void setLeft(int x);
     void setTop(int y);
+    void place(int left, int top);
     void setBounds(int x, int y, int w, int h);
     // Width and height of the window's area (menu bar included).
     void setWidth(int w);
@@ -79,13 +95,23 @@ protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void applyBorder();
+    void showInFrontOf(QWidget *below);
+    QWidget *frontWindow() const;
+    void setTransientFor(QWidget *below);
+    QMargins frame() const;
+    void learnFrame();
     int m_modalResult = mrNone;
     QEventLoop *m_modalLoop = nullptr;
     bool m_keyPreview = false;
     bool m_closing = false;
+    bool m_closeBox = true;
+    bool m_frameAsked = false;
+    QMargins m_frame;
+    std::optional<QPoint> m_wanted; // the frame's place, until the frame is known
     QPointer<QPushButton> m_defaultButton;
 };
 

@@ -11,8 +11,6 @@ TInforme::TInforme(QWidget *owner, TPaginacion_hoja &paginacion)
     : Form(owner)
     , paginacion(paginacion)
 {
-    if (owner)
-        setParent(owner, windowFlags());
 }
 
 void TInforme::preparar_informe(Report *informe, QLabel *memo)

@@ -41,10 +41,6 @@ void TForm_Acierto::FormShow()
 
 void TForm_Acierto::TextAnimator1Click()
 {
-    // Until its face is built the face window has no size, and a window of no
-    // size blocks no other: a second click must not show it again.
-    if (Form_muchos_aciertos->isShowingModal())
-        return;
     Form_muchos_aciertos->ShowModal();
     ui.GIFImage1->setAnimate(false);
     ui.GIFImage2->setAnimate(false);

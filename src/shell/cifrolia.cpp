@@ -29,28 +29,31 @@
 
 void crear_ventanas()
 {
+    // The first window is the main one: closing it ends the program. Every
+    // other window belongs to it.
     Form_menu = new TForm_menu;
-    Form_jugadores = new TForm_jugadores;
-    Form_Resultados = new TForm_Resultados;
-    Form_puntos = new TForm_puntos;
-    Form_Acierto = new TForm_Acierto;
-    Form_aviso_error = new TForm_aviso_error;
-    Form_muchos_aciertos = new TForm_muchos_aciertos;
-    Form_numero_max = new TForm_numero_max;
-    Form_multip4 = new TForm_multip4;
-    Form_multip1 = new TForm_multip1;
-    Form_multip1_dif = new TForm_multip1_dif;
-    Form_multip1_con = new TForm_multip1_con;
-    Form_multip1_con_dif = new TForm_multip1_con_dif;
-    Form_multip2 = new TForm_multip2;
-    Form_multip3 = new TForm_multip3;
-    Form_cmental2 = new TForm_cmental2;
-    Form_cmental1 = new TForm_cmental1;
-    Form_tablas = new TForm_tablas;
-    Form_ver_tabla = new TForm_ver_tabla;
-    Form_paginas = new TForm_paginas;
-    Form_jugadores_agnadir = new TForm_jugadores_agnadir;
-    Form_directorio = new TForm_directorio;
+    Form::setMainForm(Form_menu);
+    Form_jugadores = new TForm_jugadores(Form_menu);
+    Form_Resultados = new TForm_Resultados(Form_menu);
+    Form_puntos = new TForm_puntos(Form_menu);
+    Form_Acierto = new TForm_Acierto(Form_menu);
+    Form_aviso_error = new TForm_aviso_error(Form_menu);
+    Form_muchos_aciertos = new TForm_muchos_aciertos(Form_menu);
+    Form_numero_max = new TForm_numero_max(Form_menu);
+    Form_multip4 = new TForm_multip4(Form_menu);
+    Form_multip1 = new TForm_multip1(Form_menu);
+    Form_multip1_dif = new TForm_multip1_dif(Form_menu);
+    Form_multip1_con = new TForm_multip1_con(Form_menu);
+    Form_multip1_con_dif = new TForm_multip1_con_dif(Form_menu);
+    Form_multip2 = new TForm_multip2(Form_menu);
+    Form_multip3 = new TForm_multip3(Form_menu);
+    Form_cmental2 = new TForm_cmental2(Form_menu);
+    Form_cmental1 = new TForm_cmental1(Form_menu);
+    Form_tablas = new TForm_tablas(Form_menu);
+    Form_ver_tabla = new TForm_ver_tabla(Form_menu);
+    Form_paginas = new TForm_paginas(Form_menu);
+    Form_jugadores_agnadir = new TForm_jugadores_agnadir(Form_menu);
+    Form_directorio = new TForm_directorio(Form_menu);
 }
 
 int ejecutar_cifrolia(QApplication &app)

@@ -63,7 +63,7 @@ void persiana_al_crear(Form *form, TPersiana &persiana, QTimer &timer)
     if (form->property("position").toString() == QLatin1String("screenCenter")) {
         form->setProperty("position", QStringLiteral("designed"));
         const QSize pantalla = screenSize();
-        form->move(pantalla.width() / 2 - persiana.ancho / 2, pantalla.height() / 2 - persiana.alto / 2);
+        form->place(pantalla.width() / 2 - persiana.ancho / 2, pantalla.height() / 2 - persiana.alto / 2);
     }
 }
 

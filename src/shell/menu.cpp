@@ -135,7 +135,7 @@ void TForm_menu::Timer_iconoTimer()
 {
     if (inicio_hecho == 0)
         primer_tick();
-    if (isMinimized()) {
+    if (Form::programMinimized()) {
         flashTaskbar(this);
         return;
     }
@@ -299,7 +299,7 @@ void TForm_menu::Mostrartablasdemultiplicar1Click()
         Form_ver_tabla->Close();
         return;
     }
-    Form_ver_tabla->move(Left() + 10, Top() + 50);
+    Form_ver_tabla->place(Left() + 10, Top() + 50);
     Form_ver_tabla->Show();
 }
 

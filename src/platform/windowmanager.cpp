@@ -1,0 +1,218 @@
+#include "platform/windowmanager.h"
+
+#include <QElapsedTimer>
+#include <QAbstractNativeEventFilter>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QWidget>
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <thread>
+#include <xcb/xcb.h>
+
+namespace {
+
+// A window manager answers at once; one that claims the request and never
+// answers costs this much at a window's first showing, once.
+constexpr int answer_wait_ms = 300;
+
+struct FreeReply
+{
+    void operator()(void *reply) const { std::free(reply); }
+};
+template <class T>
+using Reply = std::unique_ptr<T, FreeReply>;
+
+xcb_connection_t *connection()
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t atom(xcb_connection_t *c, const char *name)
+{
+    Reply<xcb_intern_atom_reply_t> reply(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, false, uint16_t(strlen(name)), name), nullptr));
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+bool supported(xcb_connection_t *c, xcb_window_t root, xcb_atom_t what)
+{
+    Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        c, xcb_get_property(c, false, root, atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 4096), nullptr));
+    if (!reply || reply->format != 32)
+        return false;
+    const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply.get()));
+    const int count = xcb_get_property_value_length(reply.get()) / 4;
+    return std::find(atoms, atoms + count, what) != atoms + count;
+}
+
+// _NET_FRAME_EXTENTS: left, right, top, bottom.
+bool readExtents(xcb_connection_t *c, xcb_window_t window, xcb_atom_t extents, QMargins &margins)
+{
+    Reply<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(c, xcb_get_property(c, false, window, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr));
+    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 16)
+        return false;
+    const auto *v = static_cast<const uint32_t *>(xcb_get_property_value(reply.get()));
+    margins = QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));
+    return true;
+}
+
+// Qt writes a title bar without buttons as Motif hints whose decorations are
+// not in force (the window manager's default frame). Some window managers
+// (metacity) read the decorations anyway when they estimate a frame, and
+// estimate none: while asking, the hints say the default frame outright.
+class PlainMotifHints
+{
+public:
+    PlainMotifHints(xcb_connection_t *c, xcb_window_t window)
+        : m_c(c)
+        , m_window(window)
+        , m_atom(atom(c, "_MOTIF_WM_HINTS"))
+    {
+        Reply<xcb_get_property_reply_t> reply(
+            xcb_get_property_reply(c, xcb_get_property(c, false, window, m_atom, m_atom, 0, 5), nullptr));
+        if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 20)
+            return;
+        std::memcpy(m_hints, xcb_get_property_value(reply.get()), sizeof m_hints);
+        if (m_hints[0] & decorationsFlag)
+            return;
+        uint32_t plain[5];
+        std::memcpy(plain, m_hints, sizeof plain);
+        plain[0] |= decorationsFlag;
+        plain[2] = borderResizeTitle;
+        write(plain);
+        m_changed = true;
+    }
+    ~PlainMotifHints()
+    {
+        if (m_changed)
+            write(m_hints);
+    }
+
+private:
+    static constexpr uint32_t decorationsFlag = 2;
+    static constexpr uint32_t borderResizeTitle = 2 | 4 | 8;
+    void write(const uint32_t *hints)
+    {
+        xcb_change_property(m_c, XCB_PROP_MODE_REPLACE, m_window, m_atom, m_atom, 32, 5, hints);
+    }
+    xcb_connection_t *m_c;
+    xcb_window_t m_window;
+    xcb_atom_t m_atom;
+    uint32_t m_hints[5] = {};
+    bool m_changed = false;
+};
+
+xcb_window_t defaultRoot(xcb_connection_t *c)
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+}
+
+// A request to the window manager about a window (EWMH client message).
+void tellWindowManager(xcb_connection_t *c, xcb_window_t window, const char *request,
+                       std::initializer_list<uint32_t> data = {})
+{
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = atom(c, request);
+    std::copy(data.begin(), data.end(), event.data.data32);
+    xcb_send_event(c, false, defaultRoot(c), XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char *>(&event));
+    xcb_flush(c);
+}
+
+constexpr uint32_t iconicState = 3;
+
+class IconicWatch : public QAbstractNativeEventFilter
+{
+public:
+    IconicWatch(xcb_connection_t *c, QWidget *window, std::function<void(bool)> iconified)
+        : m_c(c)
+        , m_wmState(atom(c, "WM_STATE"))
+        , m_window(window)
+        , m_iconified(std::move(iconified))
+    {
+    }
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
+    {
+        if (type != "xcb_generic_event_t" || !m_window)
+            return false;
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+            return false;
+        const auto *notify = reinterpret_cast<const xcb_property_notify_event_t *>(event);
+        if (notify->atom != m_wmState || notify->window != xcb_window_t(m_window->internalWinId()))
+            return false;
+        const bool iconic = state(notify->window) == iconicState;
+        if (iconic != m_iconic) {
+            m_iconic = iconic;
+            m_iconified(iconic);
+        }
+        return false;
+    }
+
+private:
+    uint32_t state(xcb_window_t window) const
+    {
+        Reply<xcb_get_property_reply_t> reply(
+            xcb_get_property_reply(m_c, xcb_get_property(m_c, false, window, m_wmState, m_wmState, 0, 2), nullptr));
+        if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4)
+            return 0;
+        return *static_cast<const uint32_t *>(xcb_get_property_value(reply.get()));
+    }
+    xcb_connection_t *m_c;
+    xcb_atom_t m_wmState;
+    QPointer<QWidget> m_window;
+    std::function<void(bool)> m_iconified;
+    bool m_iconic = false;
+};
+
+} // namespace
+
+void watchIconicState(QWidget *window, std::function<void(bool iconic)> iconified)
+{
+    xcb_connection_t *c = connection();
+    if (!c)
+        return;
+    // Lives as long as the application.
+    qGuiApp->installNativeEventFilter(new IconicWatch(c, window, std::move(iconified)));
+}
+
+QMargins askFrameExtents(QWidget *window)
+{
+    xcb_connection_t *c = connection();
+    if (!c || !window->isWindow())
+        return {};
+    // No native window is made for a window manager that would not answer.
+    if (!supported(c, defaultRoot(c), atom(c, "_NET_REQUEST_FRAME_EXTENTS")))
+        return {};
+    const auto id = xcb_window_t(window->winId());
+    const xcb_atom_t extents = atom(c, "_NET_FRAME_EXTENTS");
+    QMargins margins;
+    if (readExtents(c, id, extents, margins))
+        return margins;
+    const PlainMotifHints plain(c, id);
+    tellWindowManager(c, id, "_NET_REQUEST_FRAME_EXTENTS");
+    QElapsedTimer waited;
+    waited.start();
+    while (!readExtents(c, id, extents, margins)) {
+        if (waited.elapsed() > answer_wait_ms)
+            return {};
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return margins;
+}
+
+void askToRestore(QWidget *window)
+{
+    xcb_connection_t *c = connection();
+    if (c && window->internalWinId())
+        tellWindowManager(c, xcb_window_t(window->internalWinId()), "_NET_ACTIVE_WINDOW", {1});
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QMargins>
+#include <functional>
+
+class QWidget;
+
+// What the X11 window manager tells about a window's frame. Without X11 or
+// without a window manager (the offscreen platform) there is no frame.
+
+// The frame the window manager puts, or will put, around a top-level window:
+// for a window not yet mapped it is asked for (_NET_REQUEST_FRAME_EXTENTS)
+// and waited for a moment. Null when nobody says.
+QMargins askFrameExtents(QWidget *window);
+
+// Calls iconified(true) each time the window manager iconifies the window, and
+// iconified(false) when it brings it back (ICCCM WM_STATE), whether or not Qt
+// notices: some window managers iconify without telling it the Qt way.
+void watchIconicState(QWidget *window, std::function<void(bool iconic)> iconified);
+
+// Asks the window manager to bring an iconified window back: mapping it again
+// is not enough for every window manager (matchbox).
+void askToRestore(QWidget *window);
