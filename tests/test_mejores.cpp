@@ -387,7 +387,7 @@ void TestMejores::f1_abre_tema_503()
         QVERIFY(harness::edges().launches.isEmpty());
         QTest::keyClick(Form_puntos->ui.Button_cerrar, Qt::Key_F1, Qt::ShiftModifier);
     });
-    QCOMPARE(harness::edges().launches, QStringList{QStringLiteral("hh.exe|-mapid 503 cifrolia.chm")});
+    QCOMPARE(harness::edges().launches, QStringList{QStringLiteral("xchm|-c|503|cifrolia.chm")});
 }
 
 CIFROLIA_TEST_MAIN(TestMejores)

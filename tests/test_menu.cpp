@@ -295,7 +295,7 @@ void TestMenu::f1_abre_tema_525()
     QCOMPARE(contexto_ayuda, 525);
     QVERIFY(harness::edges().launches.isEmpty());
     QTest::keyClick(Form_menu->ui.GradBtn1, Qt::Key_F1, Qt::KeyboardModifiers(mayusculas));
-    QCOMPARE(harness::edges().launches, QStringList{QStringLiteral("hh.exe|-mapid 525 cifrolia.chm")});
+    QCOMPARE(harness::edges().launches, QStringList{QStringLiteral("xchm|-c|525|cifrolia.chm")});
     Form_menu->hide();
 }
 
@@ -315,15 +315,15 @@ void TestMenu::ayuda_desde_la_carpeta_inicial()
 {
     // The help file is opened with its own program, from the start folder.
     QString carpeta;
-    setLauncher([&carpeta](const QString &program, const QString &parameters) {
+    setLauncher([&carpeta](const QString &program, const QStringList &arguments) {
         carpeta = QDir::currentPath();
-        harness::edges().launches << program + QLatin1Char('|') + parameters;
+        harness::edges().launches << (QStringList{program} + arguments).join(QLatin1Char('|'));
     });
     QTemporaryDir otra;
     QDir::setCurrent(otra.path());
     Form_menu->ui.Ayuda2->trigger();
     harness::start(); // the harness's own launcher again
-    QCOMPARE(harness::edges().launches, QStringList{QStringLiteral("|cifrolia.chm")});
+    QCOMPARE(harness::edges().launches, QStringList{QStringLiteral("xdg-open|cifrolia.chm")});
     QCOMPARE(carpeta, QDir(harness::folder()).canonicalPath());
 }
 
