@@ -3,6 +3,7 @@
 #include "support/harness.h"
 
 #include "platform/app.h"
+#include "platform/buttons.h"
 #include "platform/help.h"
 #include "platform/screen.h"
 #include "shell/comun.h"
@@ -22,6 +23,7 @@ private slots:
     void ventana_principal();
     void menus();
     void turno_da_la_vuelta();
+    void botones_de_turno_degradados();
     void cierre_rechazado_sin_salida_permitida();
     void terminar_con_resultados_sin_guardar_data();
     void terminar_con_resultados_sin_guardar();
@@ -107,6 +109,24 @@ void TestMenu::turno_da_la_vuelta()
     QCOMPARE(jugador_actual, 1);
     Form_menu->ui.Button_jugadorsiguiente->click();
     QCOMPARE(jugador_actual, 1);
+}
+
+void TestMenu::botones_de_turno_degradados()
+{
+    // Both turn buttons are shaded downwards from their colour, as every gradient button.
+    ColorButton modelo;
+    modelo.setColor(QColor(0xA6, 0xCA, 0xF0));
+    modelo.setGradient(true);
+    for (QPushButton *boton : {Form_menu->ui.Button_jugadoranterior, Form_menu->ui.Button_jugadorsiguiente}) {
+        modelo.resize(boton->size());
+        modelo.setEnabled(boton->isEnabled());
+        const QImage cara = boton->grab().toImage();
+        const QImage esperada = modelo.grab().toImage();
+        const int x = 2; // left of the caption, inside the frame
+        QVERIFY(cara.pixelColor(x, 2) != cara.pixelColor(x, cara.height() - 3));
+        for (int y = 1; y < cara.height() - 1; ++y)
+            QCOMPARE(cara.pixelColor(x, y), esperada.pixelColor(x, y));
+    }
 }
 
 void TestMenu::cierre_rechazado_sin_salida_permitida()
