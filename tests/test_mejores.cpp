@@ -177,6 +177,7 @@ void TestMejores::ventana()
         QCOMPARE(Form_puntos->nombres[i]->y(), Form_puntos->nombres[0]->y() + 25 * i);
         QCOMPARE(Form_puntos->puntos[i]->y(), Form_puntos->nombres[i]->y());
         QVERIFY(Form_puntos->puntos[i]->font().bold());
+        QVERIFY(Form_puntos->nombres[i]->alignment() & Qt::AlignRight);
         QVERIFY(Form_puntos->puntos[i]->alignment() & Qt::AlignRight);
     }
 }
