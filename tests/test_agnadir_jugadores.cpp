@@ -550,7 +550,7 @@ void TestAgnadirJugadores::f1_abre_tema_523()
         QVERIFY(harness::edges().launches.isEmpty());
         QTest::keyClick(ui().Edit_jugador, Qt::Key_F1);
     });
-    QCOMPARE(harness::edges().launches, QStringList{QStringLiteral("hh.exe|-mapid 523 cifrolia.chm")});
+    QCOMPARE(harness::edges().launches, QStringList{QStringLiteral("xchm|-c|523|cifrolia.chm")});
 }
 
 CIFROLIA_TEST_MAIN(TestAgnadirJugadores)

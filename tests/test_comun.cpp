@@ -31,6 +31,8 @@ private slots:
     void nombre_de_archivo_data();
     void nombre_de_archivo();
     void existe_archivo();
+    void ayuda_en_el_visor_instalado_data();
+    void ayuda_en_el_visor_instalado();
     void nombres_acotados();
     void sumas_anchas();
     void esperar_cuenta_con_vuelta();
@@ -236,6 +238,26 @@ void TestComun::existe_archivo()
     QCOMPARE(::existe_archivo(QStringLiteral("no_hay.txt")), 0);
     QDir().mkdir(QStringLiteral("carpeta"));
     QCOMPARE(::existe_archivo(QStringLiteral("carpeta")), 0);
+}
+
+void TestComun::ayuda_en_el_visor_instalado_data()
+{
+    // Only xchm can be sent to a topic; the others get the file alone.
+    QTest::addColumn<QStringList>("instalados");
+    QTest::addColumn<QString>("lanzado");
+    QTest::newRow("xchm") << QStringList{"xchm"} << "xchm|-c|510|cifrolia.chm";
+    QTest::newRow("xchm antes que kchmviewer") << QStringList{"kchmviewer", "xchm"} << "xchm|-c|510|cifrolia.chm";
+    QTest::newRow("kchmviewer") << QStringList{"kchmviewer"} << "kchmviewer|cifrolia.chm";
+    QTest::newRow("ninguno") << QStringList{} << "xdg-open|cifrolia.chm";
+}
+
+void TestComun::ayuda_en_el_visor_instalado()
+{
+    QFETCH(QStringList, instalados);
+    QFETCH(QString, lanzado);
+    harness::edges().programs = instalados;
+    mostrar_ayuda(nullptr, 510);
+    QCOMPARE(harness::edges().launches, QStringList{lanzado});
 }
 
 void TestComun::nombres_acotados()

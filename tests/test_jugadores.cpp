@@ -261,7 +261,7 @@ void TestJugadores::f1_abre_tema_502()
         QTest::mouseClick(Form_jugadores->ui.Button_cancelar, Qt::LeftButton);
     });
     Form_menu->ui.Iniciarnuevojuego1->trigger();
-    QCOMPARE(harness::edges().launches, QStringList{QStringLiteral("hh.exe|-mapid 502 cifrolia.chm")});
+    QCOMPARE(harness::edges().launches, QStringList{QStringLiteral("xchm|-c|502|cifrolia.chm")});
 }
 
 CIFROLIA_TEST_MAIN(TestJugadores)

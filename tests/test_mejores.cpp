@@ -177,6 +177,7 @@ void TestMejores::ventana()
         QCOMPARE(Form_puntos->nombres[i]->y(), Form_puntos->nombres[0]->y() + 25 * i);
         QCOMPARE(Form_puntos->puntos[i]->y(), Form_puntos->nombres[i]->y());
         QVERIFY(Form_puntos->puntos[i]->font().bold());
+        QVERIFY(Form_puntos->nombres[i]->alignment() & Qt::AlignRight);
         QVERIFY(Form_puntos->puntos[i]->alignment() & Qt::AlignRight);
     }
 }
@@ -387,7 +388,7 @@ void TestMejores::f1_abre_tema_503()
         QVERIFY(harness::edges().launches.isEmpty());
         QTest::keyClick(Form_puntos->ui.Button_cerrar, Qt::Key_F1, Qt::ShiftModifier);
     });
-    QCOMPARE(harness::edges().launches, QStringList{QStringLiteral("hh.exe|-mapid 503 cifrolia.chm")});
+    QCOMPARE(harness::edges().launches, QStringList{QStringLiteral("xchm|-c|503|cifrolia.chm")});
 }
 
 CIFROLIA_TEST_MAIN(TestMejores)

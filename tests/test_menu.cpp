@@ -3,6 +3,7 @@
 #include "support/harness.h"
 
 #include "platform/app.h"
+#include "platform/buttons.h"
 #include "platform/help.h"
 #include "platform/screen.h"
 #include "shell/comun.h"
@@ -22,6 +23,7 @@ private slots:
     void ventana_principal();
     void menus();
     void turno_da_la_vuelta();
+    void botones_de_turno_degradados();
     void cierre_rechazado_sin_salida_permitida();
     void terminar_con_resultados_sin_guardar_data();
     void terminar_con_resultados_sin_guardar();
@@ -107,6 +109,24 @@ void TestMenu::turno_da_la_vuelta()
     QCOMPARE(jugador_actual, 1);
     Form_menu->ui.Button_jugadorsiguiente->click();
     QCOMPARE(jugador_actual, 1);
+}
+
+void TestMenu::botones_de_turno_degradados()
+{
+    // Both turn buttons are shaded downwards from their colour, as every gradient button.
+    ColorButton modelo;
+    modelo.setColor(QColor(0xA6, 0xCA, 0xF0));
+    modelo.setGradient(true);
+    for (QPushButton *boton : {Form_menu->ui.Button_jugadoranterior, Form_menu->ui.Button_jugadorsiguiente}) {
+        modelo.resize(boton->size());
+        modelo.setEnabled(boton->isEnabled());
+        const QImage cara = boton->grab().toImage();
+        const QImage esperada = modelo.grab().toImage();
+        const int x = 2; // left of the caption, inside the frame
+        QVERIFY(cara.pixelColor(x, 2) != cara.pixelColor(x, cara.height() - 3));
+        for (int y = 1; y < cara.height() - 1; ++y)
+            QCOMPARE(cara.pixelColor(x, y), esperada.pixelColor(x, y));
+    }
 }
 
 void TestMenu::cierre_rechazado_sin_salida_permitida()
@@ -295,7 +315,7 @@ void TestMenu::f1_abre_tema_525()
     QCOMPARE(contexto_ayuda, 525);
     QVERIFY(harness::edges().launches.isEmpty());
     QTest::keyClick(Form_menu->ui.GradBtn1, Qt::Key_F1, Qt::KeyboardModifiers(mayusculas));
-    QCOMPARE(harness::edges().launches, QStringList{QStringLiteral("hh.exe|-mapid 525 cifrolia.chm")});
+    QCOMPARE(harness::edges().launches, QStringList{QStringLiteral("xchm|-c|525|cifrolia.chm")});
     Form_menu->hide();
 }
 
@@ -315,15 +335,15 @@ void TestMenu::ayuda_desde_la_carpeta_inicial()
 {
     // The help file is opened with its own program, from the start folder.
     QString carpeta;
-    setLauncher([&carpeta](const QString &program, const QString &parameters) {
+    setLauncher([&carpeta](const QString &program, const QStringList &arguments) {
         carpeta = QDir::currentPath();
-        harness::edges().launches << program + QLatin1Char('|') + parameters;
+        harness::edges().launches << (QStringList{program} + arguments).join(QLatin1Char('|'));
     });
     QTemporaryDir otra;
     QDir::setCurrent(otra.path());
     Form_menu->ui.Ayuda2->trigger();
     harness::start(); // the harness's own launcher again
-    QCOMPARE(harness::edges().launches, QStringList{QStringLiteral("|cifrolia.chm")});
+    QCOMPARE(harness::edges().launches, QStringList{QStringLiteral("xdg-open|cifrolia.chm")});
     QCOMPARE(carpeta, QDir(harness::folder()).canonicalPath());
 }
 

@@ -200,7 +200,7 @@ void TestPaginas::f1_abre_tema_521()
         QTest::keyClick(Form_paginas->ui.Edit1, Qt::Key_F1, Qt::KeyboardModifiers(mayusculas));
         QCOMPARE(Form_paginas->ui.Edit1->text(), QStringLiteral("3"));
     });
-    QCOMPARE(harness::edges().launches, QStringList{QStringLiteral("hh.exe|-mapid 521 cifrolia.chm")});
+    QCOMPARE(harness::edges().launches, QStringList{QStringLiteral("xchm|-c|521|cifrolia.chm")});
 }
 
 CIFROLIA_TEST_MAIN(TestPaginas)

@@ -1,5 +1,5 @@
 // The platform layer under the game: windows, message boxes, code pages,
-// the animated picture, the random generator.
+// the animated picture, the random generator, the look of frames.
 
 #include "support/harness.h"
 
@@ -9,6 +9,7 @@
 #include "platform/messages.h"
 #include "platform/rng.h"
 
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -48,6 +49,50 @@ public:
     bool rechazar = false;
 };
 
+QWidget *ventana_por_nombre(const QString &nombre)
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == nombre)
+            return w;
+    return nullptr;
+}
+
+// The top of the frame's side in column x: the first row from which the
+// column stays off the background longer than any caption is high.
+int lado_del_marco(const QImage &imagen, int x)
+{
+    const QRgb fondo = imagen.pixel(x, 0);
+    int seguidas = 0;
+    for (int y = 1; y < imagen.height(); ++y) {
+        seguidas = imagen.pixel(x, y) == fondo ? 0 : seguidas + 1;
+        if (seguidas == 30)
+            return y - 29;
+    }
+    return -1;
+}
+
+// Of the colour, or nearly: the smoothed edges of small letters included.
+bool casi_del_color(const QColor &pixel, const QColor &color)
+{
+    return qAbs(pixel.red() - color.red()) < 64 && qAbs(pixel.green() - color.green()) < 64
+        && qAbs(pixel.blue() - color.blue()) < 64;
+}
+
+// The first and last rows holding a pixel of the colour.
+QPair<int, int> filas_de_color(const QImage &imagen, const QColor &color)
+{
+    QPair<int, int> filas{-1, -1};
+    for (int y = 0; y < imagen.height(); ++y)
+        for (int x = 0; x < imagen.width(); ++x)
+            if (casi_del_color(imagen.pixelColor(x, y), color)) {
+                if (filas.first < 0)
+                    filas.first = y;
+                filas.second = y;
+                break;
+            }
+    return filas;
+}
+
 } // namespace
 
 class TestPlataforma : public QObject
@@ -66,6 +111,8 @@ private slots:
     void nombres_que_no_caben();
     void imagen_animada_avisa_cada_vuelta();
     void aleatorio_en_rango();
+    void titulo_sobre_la_linea_del_marco_data();
+    void titulo_sobre_la_linea_del_marco();
 };
 
 void TestPlataforma::botones_en_espanol()
@@ -246,4 +293,44 @@ void TestPlataforma::aleatorio_en_rango()
 }
 
 CIFROLIA_TEST_MAIN(TestPlataforma)
+void TestPlataforma::titulo_sobre_la_linea_del_marco_data()
+{
+    QTest::addColumn<QString>("ventana");
+    QTest::addColumn<QString>("marco");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QPoint>("sitio");
+    QTest::newRow("jugador actual") << "Form_menu" << "GroupBox4" << "Label_nombrejugador" << QPoint(14, 20);
+    QTest::newRow("aciertos del jugador") << "Form_menu" << "GroupBox_pacertadas" << "Label_pacertadas" << QPoint(8, 18);
+    QTest::newRow("tablero por dos cifras") << "Form_multip2" << "GroupBox1" << "Label_aciertos" << QPoint(10, 20);
+    QTest::newRow("tablas") << "Form_tablas" << "GroupBox3" << "Label_er_tabla" << QPoint(10, 26);
+    QTest::newRow("cálculo mental") << "Form_cmental1" << "GroupBox2" << "Label_fallos" << QPoint(10, 20);
+    QTest::newRow("páginas") << "Form_paginas" << "GroupBox2" << "RadioButton_soluciones" << QPoint(10, 22);
+}
+
+void TestPlataforma::titulo_sobre_la_linea_del_marco()
+{
+    // The frame's top line runs through its caption, and its controls keep
+    // their places from the frame's top-left, below that line.
+    QFETCH(QString, ventana);
+    QFETCH(QString, marco);
+    QFETCH(QString, control);
+    QFETCH(QPoint, sitio);
+    QWidget *w = ventana_por_nombre(ventana);
+    QVERIFY(w);
+    auto *caja = w->findChild<QGroupBox *>(marco);
+    QVERIFY(caja);
+    QImage imagen(caja->size(), QImage::Format_RGB32);
+    imagen.fill(Qt::magenta);
+    caja->render(&imagen, QPoint(), QRegion(), QWidget::DrawWindowBackground); // without its controls
+    const int linea = lado_del_marco(imagen, 1);
+    const QPair<int, int> titulo = filas_de_color(imagen, caja->palette().color(QPalette::WindowText));
+    QVERIFY2(titulo.first >= 0, "no caption drawn");
+    QVERIFY2(titulo.first < linea && linea < titulo.second,
+             qPrintable(QStringLiteral("line at %1, caption from %2 to %3").arg(linea).arg(titulo.first).arg(titulo.second)));
+    QWidget *dentro = caja->findChild<QWidget *>(control, Qt::FindDirectChildrenOnly);
+    QVERIFY(dentro);
+    QCOMPARE(dentro->pos(), sitio);
+    QVERIFY(dentro->y() > linea);
+}
+
 #include "test_plataforma.moc"

@@ -417,7 +417,7 @@ void TestResultados::f1_abre_tema_522()
     QCOMPARE(contexto_ayuda, 522);
     QVERIFY(harness::edges().launches.isEmpty());
     QTest::keyClick(Form_Resultados->ui.Edit_agno, Qt::Key_F1);
-    QCOMPARE(harness::edges().launches, QStringList{QStringLiteral("hh.exe|-mapid 522 cifrolia.chm")});
+    QCOMPARE(harness::edges().launches, QStringList{QStringLiteral("xchm|-c|522|cifrolia.chm")});
 }
 
 // The main window's command: the open board closes and the window is shown

@@ -388,7 +388,7 @@ void TestTablas::tabla_al_abrir()
     // F1 from the answer box opens the drill's topic.
     QTest::keyClick(ui().Edit_res, Qt::Key_F1);
     QCOMPARE(contexto_ayuda, 508);
-    QCOMPARE(harness::edges().launches, QStringList{QStringLiteral("hh.exe|-mapid 508 cifrolia.chm")});
+    QCOMPARE(harness::edges().launches, QStringList{QStringLiteral("xchm|-c|508|cifrolia.chm")});
 }
 
 void TestTablas::orden_de_las_preguntas_data()

@@ -521,7 +521,7 @@ void TestTableros::f1_abre_el_tema_del_tablero()
     QVERIFY(harness::edges().launches.isEmpty());
     QTest::keyClick(destino, Qt::Key_F1, Qt::ShiftModifier);
     QCOMPARE(harness::edges().launches,
-             QStringList{QStringLiteral("hh.exe|-mapid %1 cifrolia.chm").arg(tema)});
+             QStringList{QStringLiteral("xchm|-c|%1|cifrolia.chm").arg(tema)});
 }
 
 void TestTableros::fondo_de_los_tableros_escritos()

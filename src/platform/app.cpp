@@ -4,11 +4,14 @@
 #include <QFont>
 #include <QHelpEvent>
 #include <QLibraryInfo>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QStatusTipEvent>
+#include <QStyleOption>
 #include <QToolTip>
 #include <QTranslator>
 #include <QWidget>
+#include <qdrawutil.h>
 
 namespace {
 
@@ -18,8 +21,14 @@ std::function<void(const QString &)> s_hintHandler;
 
 constexpr int kHintHidePause = 1000;
 
-// Tooltips at once, without the usual pause.
-class HintStyle : public QProxyStyle
+constexpr int kCaptionIndent = 8;
+constexpr int kFrameSide = 2; // the etched line's width
+
+// Tooltips at once, without the usual pause; and frames (group boxes) drawn
+// as the windows were designed: the caption, blanks and all, stands on the
+// frame's top line, which runs through the middle of the caption's height,
+// so that the controls placed from the frame's top-left sit where intended.
+class GameStyle : public QProxyStyle
 {
 public:
     int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
@@ -28,6 +37,48 @@ public:
         if (hint == SH_ToolTip_WakeUpDelay || hint == SH_ToolTip_FallAsleepDelay)
             return 0;
         return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex *option, SubControl sc,
+                         const QWidget *widget) const override
+    {
+        const auto *box = qstyleoption_cast<const QStyleOptionGroupBox *>(option);
+        if (control != CC_GroupBox || !box)
+            return QProxyStyle::subControlRect(control, option, sc, widget);
+        const int caption = box->fontMetrics.height();
+        switch (sc) {
+        case SC_GroupBoxLabel: {
+            // A caption too wide for its indent (the substitute fonts are wider)
+            // moves left rather than losing its end, but not over the frame's side.
+            const int width = box->fontMetrics.horizontalAdvance(box->text);
+            const int indent = qBound(kFrameSide, box->rect.width() - width - kFrameSide, kCaptionIndent);
+            return {box->rect.left() + indent, box->rect.top(), width, caption};
+        }
+        case SC_GroupBoxFrame:
+            return box->rect.adjusted(0, caption / 2, 0, 0);
+        case SC_GroupBoxContents:
+            return box->rect.adjusted(kFrameSide, caption, -kFrameSide, -kFrameSide);
+        default:
+            return QProxyStyle::subControlRect(control, option, sc, widget);
+        }
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                            const QWidget *widget) const override
+    {
+        const auto *box = qstyleoption_cast<const QStyleOptionGroupBox *>(option);
+        if (control != CC_GroupBox || !box) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        const QRect caption = proxy()->subControlRect(CC_GroupBox, box, SC_GroupBoxLabel, widget);
+        painter->save();
+        painter->setClipRegion(QRegion(box->rect) - caption);
+        qDrawShadeRect(painter, proxy()->subControlRect(CC_GroupBox, box, SC_GroupBoxFrame, widget),
+                       box->palette, true, 1, 0);
+        painter->restore();
+        proxy()->drawItemText(painter, caption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
+                              box->palette, box->state & State_Enabled, box->text, QPalette::WindowText);
     }
 };
 
@@ -86,7 +137,7 @@ void setupApplication(QApplication &app)
                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(translator);
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setStyle(new HintStyle);
+    QApplication::setStyle(new GameStyle);
     setupFonts();
     setupTooltips();
     app.installEventFilter(new HintRouter);

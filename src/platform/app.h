@@ -6,7 +6,8 @@
 class QApplication;
 
 // What every run of the game sets up on its application object: Spanish
-// texts for the standard buttons, the fonts the windows name, the hints and
+// texts for the standard buttons, the fonts the windows name, the look of
+// their frames (the caption on the frame's top line), the hints and
 // their yellow tooltips, and the compiled-in resources.
 void setupApplication(QApplication &app);
 

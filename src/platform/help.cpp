@@ -5,53 +5,53 @@
 
 namespace {
 
-std::function<void(const QString &, const QString &)> s_launcher;
+std::function<void(const QString &, const QStringList &)> s_launcher;
+std::function<QString(const QString &)> s_finder;
 
 // Always an argument list: the parameters never pass through a shell.
-void startDetached(const QString &program, const QStringList &arguments)
+void start(const QString &program, const QStringList &arguments)
 {
-    QProcess::startDetached(program, arguments);
+    if (s_launcher)
+        s_launcher(program, arguments);
+    else
+        QProcess::startDetached(program, arguments);
 }
 
-QString chmViewer()
+QString findProgram(const QString &name)
 {
-    for (const char *name : {"xchm", "kchmviewer"}) {
-        const QString path = QStandardPaths::findExecutable(QString::fromLatin1(name));
-        if (!path.isEmpty())
-            return path;
-    }
-    return {};
+    return s_finder ? s_finder(name) : QStandardPaths::findExecutable(name);
 }
 
 } // namespace
 
 void runHelpViewer(const QString &parameters)
 {
-    if (s_launcher) {
-        s_launcher(QStringLiteral("hh.exe"), parameters);
+    // "-mapid <topic> <file>", the only form the game builds.
+    const QStringList words = parameters.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.size() != 3 || words.first() != QLatin1String("-mapid"))
+        return;
+    const QString &topic = words.at(1);
+    const QString &file = words.at(2);
+    const QString xchm = findProgram(QStringLiteral("xchm"));
+    if (!xchm.isEmpty()) {
+        start(xchm, {QStringLiteral("-c"), topic, file});
         return;
     }
-    const QStringList words = parameters.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (words.isEmpty())
-        return;
-    const QString file = words.last();
-    const QString viewer = chmViewer();
-    if (!viewer.isEmpty())
-        startDetached(viewer, {file});
-    else
-        startDetached(QStringLiteral("xdg-open"), {file});
+    const QString kchmviewer = findProgram(QStringLiteral("kchmviewer"));
+    start(kchmviewer.isEmpty() ? QStringLiteral("xdg-open") : kchmviewer, {file});
 }
 
 void openDocument(const QString &file)
 {
-    if (s_launcher) {
-        s_launcher(QString(), file);
-        return;
-    }
-    startDetached(QStringLiteral("xdg-open"), {file});
+    start(QStringLiteral("xdg-open"), {file});
 }
 
-void setLauncher(std::function<void(const QString &, const QString &)> launcher)
+void setLauncher(std::function<void(const QString &, const QStringList &)> launcher)
 {
     s_launcher = std::move(launcher);
+}
+
+void setProgramFinder(std::function<QString(const QString &)> finder)
+{
+    s_finder = std::move(finder);
 }

@@ -5,14 +5,18 @@
 #include <functional>
 
 // Starts the help viewer the way "hh.exe" was started, with its parameter
-// text ("-mapid 525 cifrolia.chm"): the last word is the help file, relative
-// to the current folder. A CHM viewer (xchm, kchmviewer) is used when one is
-// installed, else the desktop's opener. Nothing is reported.
+// text ("-mapid 525 cifrolia.chm"); the help file is relative to the
+// current folder. xchm is sent to the topic ("-c 525 cifrolia.chm");
+// kchmviewer, and the desktop's opener when no CHM viewer is installed, get
+// the file alone. Nothing is reported.
 void runHelpViewer(const QString &parameters);
 // Opens a document with the desktop's program for it.
 void openDocument(const QString &file);
 
-// Tests see what would be started instead: the classic program name and the
-// parameter text ("hh.exe", "-mapid 525 cifrolia.chm"), or ("", file) for a
-// document. An empty function restores the real launcher.
-void setLauncher(std::function<void(const QString &program, const QString &parameters)> launcher);
+// Tests see what would be started instead: the program and its argument
+// list ("xchm", {"-c", "525", "cifrolia.chm"}).
+void setLauncher(std::function<void(const QString &program, const QStringList &arguments)> launcher);
+// Tests say which programs are installed: the path of the one named, empty
+// when it is not there.
+void setProgramFinder(std::function<QString(const QString &name)> finder);
+// Empty functions restore the real launcher and finder.

@@ -59,9 +59,10 @@ void start()
             return edges().answers.takeFirst();
         return request.buttons == MsgButtons::YesNo ? idNo : idOk;
     });
-    setLauncher([](const QString &program, const QString &parameters) {
-        edges().launches << program + QLatin1Char('|') + parameters;
+    setLauncher([](const QString &program, const QStringList &arguments) {
+        edges().launches << (QStringList{program} + arguments).join(QLatin1Char('|'));
     });
+    setProgramFinder([](const QString &name) { return edges().programs.contains(name) ? name : QString(); });
     setFileDialogResponder([](const FileDialogRequest &request) {
         edges().fileDialogs << request;
         return edges().fileAnswers.isEmpty() ? QString() : edges().fileAnswers.takeFirst();

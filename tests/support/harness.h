@@ -25,7 +25,8 @@ struct Edges
     QStringList sounds;                 // sound names, in order
     QList<MessageRequest> messages;     // message boxes asked
     QList<MsgAnswer> answers;           // next answers to message boxes (then idNo / idOk)
-    QStringList launches;               // "program|parameters" of help and documents
+    QStringList launches;               // "program|argument|..." of help and documents
+    QStringList programs{QStringLiteral("xchm")}; // the programs installed
     QList<int> draws;                   // scripted draws of random(); then the generator
     QList<int> drawLimits;              // the n of every random(n) call
     QList<FileDialogRequest> fileDialogs; // open and save dialogs shown
