@@ -1,8 +1,8 @@
 // The main window's seven print commands: the sample in the page-count
 // dialog, the end without pages or without a printer, the digit counts, the
 // new sheet window with its preview, printing from the preview with the
-// pages and copies chosen in the printer dialog, and the failure that
-// disables the printing menu.
+// pages and copies chosen in the printer dialog, the preview's zooms, and
+// the failure that disables the printing menu.
 
 #include "support/harness.h"
 
@@ -17,6 +17,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QProcess>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 
 namespace {
@@ -117,6 +119,8 @@ private slots:
     void imprimir_desde_la_vista();
     void paginas_y_copias_elegidas_data();
     void paginas_y_copias_elegidas();
+    void vista_sin_barra_horizontal_data();
+    void vista_sin_barra_horizontal();
     void el_tablero_sigue_abierto();
     void sin_impresora_se_deshabilita_el_menu();
 };
@@ -328,6 +332,40 @@ void TestImprimirHojas::paginas_y_copias_elegidas()
         leidas << cual[0];
     }
     QCOMPARE(leidas, impresas);
+}
+
+void TestImprimirHojas::vista_sin_barra_horizontal_data()
+{
+    QTest::addColumn<QSize>("tamano");
+    QTest::addColumn<QString>("zoom");
+    for (const QSize s : {QSize(1280, 1024), QSize(1024, 768), QSize(800, 600), QSize(720, 540), QSize(1920, 1080),
+                          QSize(720, 1400), QSize(1283, 977)})
+        QTest::addRow("ancho de página, %dx%d", s.width(), s.height()) << s << "Button_ancho_pagina";
+    QTest::newRow("página entera") << QSize(1280, 1024) << "Button_pagina_entera";
+    QTest::newRow("100 %, la página cabe a lo ancho") << QSize(1600, 900) << "Button_tamano_real";
+}
+
+// A page that fits the window's width shows no horizontal scroll bar; at
+// page width it takes that width.
+void TestImprimirHojas::vista_sin_barra_horizontal()
+{
+    QFETCH(QSize, tamano);
+    QFETCH(QString, zoom);
+    harness::edges().printAnswers = {true};
+    imprimir(QStringLiteral("Clculomentalsimple1"), QStringLiteral("2"));
+    Report *informe = ultima_hoja()->informe();
+    ReportPreview *vista = informe->previewWindow();
+    vista->showNormal();
+    vista->resize(tamano);
+    QTRY_COMPARE(vista->size(), tamano);
+    QTest::mouseClick(boton(vista, zoom.toLatin1().constData()), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    const auto *area = vista->findChild<QScrollArea *>(QStringLiteral("ScrollArea_pagina"));
+    QCOMPARE(area->horizontalScrollBar()->maximum(), 0);
+    const qreal ancho = informe->pageSize().width() * vista->scale();
+    QVERIFY2(ancho < area->viewport()->width(), qPrintable(QString::number(ancho)));
+    if (zoom == QLatin1String("Button_ancho_pagina"))
+        QVERIFY2(ancho > 0.9 * area->viewport()->width(), qPrintable(QString::number(ancho)));
 }
 
 void TestImprimirHojas::el_tablero_sigue_abierto()
