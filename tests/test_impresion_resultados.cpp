@@ -1,6 +1,7 @@
 // Printed results lists, through the real printer into a PDF file: the page
 // header and its columns, the record lines, page breaks, a long file, the
-// stop question, printer failures, and the printer's settings put back.
+// pages and copies chosen in the print dialog, the stop question, printer
+// failures, and the printer's settings put back.
 
 #include "support/harness.h"
 
@@ -207,6 +208,8 @@ private slots:
     void sin_jugadores();
     void saltos_de_pagina();
     void sesenta_registros_de_un_archivo();
+    void paginas_y_copias_elegidas_data();
+    void paginas_y_copias_elegidas();
     void nombres_de_archivo_cerrados_y_sumas_anchas();
     void pregunta_de_parada_data();
     void pregunta_de_parada();
@@ -486,6 +489,72 @@ void TestImpresionResultados::sesenta_registros_de_un_archivo()
     QCOMPARE(texto.count(titulo), paginas);
     QVERIFY(filas_de(texto).contains(QStringLiteral("1 (2/Feb/2001) Alumno 1 1 2 3 4 5 15 0 1 2 3 4 10")));
     QVERIFY(filas_de(texto).contains(QStringLiteral("60 (5/Ene/2060) Alumno 60 60 61 62 63 64 310 0 1 2 3 4 10")));
+}
+
+void TestImpresionResultados::paginas_y_copias_elegidas_data()
+{
+    QTest::addColumn<bool>("de_archivo");
+    QTest::addColumn<int>("desde");
+    QTest::addColumn<int>("hasta");
+    QTest::addColumn<int>("copias");
+    QTest::addColumn<bool>("intercaladas");
+    QTest::addColumn<QList<int>>("impresas"); // the list's pages, in the order printed
+    for (const bool de_archivo : {false, true}) {
+        const char *origen = de_archivo ? "archivo" : "actuales";
+        QTest::addRow("%s, 2 a 3, 2 copias intercaladas", origen)
+            << de_archivo << 2 << 3 << 2 << true << QList<int>{2, 3, 2, 3};
+        QTest::addRow("%s, 2 a 3, 2 copias sin intercalar", origen)
+            << de_archivo << 2 << 3 << 2 << false << QList<int>{2, 2, 3, 3};
+    }
+    QTest::newRow("actuales, la 1, 3 copias") << false << 1 << 1 << 3 << true << QList<int>{1, 1, 1};
+    QTest::newRow("actuales, 90 a 99: ninguna") << false << 90 << 99 << 2 << true << QList<int>{};
+}
+
+// A list of more than three pages printed with the pages and copies chosen
+// in the print dialog, read back from the PDF file.
+void TestImpresionResultados::paginas_y_copias_elegidas()
+{
+    QFETCH(bool, de_archivo);
+    QFETCH(int, desde);
+    QFETCH(int, hasta);
+    QFETCH(int, copias);
+    QFETCH(bool, intercaladas);
+    QFETCH(QList<int>, impresas);
+    printer().qprinter().setPageSize(QPageSize(QSizeF(100, 297), QPageSize::Millimeter));
+    harness::edges().printChoices = [=](QPrinter &q) {
+        q.setPrintRange(QPrinter::PageRange);
+        q.setFromTo(desde, hasta);
+        q.setCopyCount(copias);
+        q.setCollateCopies(intercaladas);
+    };
+    if (de_archivo) {
+        QList<TResultados_jugador> registros;
+        for (int i = 1; i <= 50; ++i)
+            registros << registro(i);
+        imprimir_fichero(fichero(QStringLiteral("cincuenta.rmt"), registros));
+    } else {
+        jugadores(50);
+        imprimir_actuales();
+    }
+    // Every page was laid out; the chosen ones went out.
+    const QList<PrintOp> lineas = lineas_de_registro();
+    QCOMPARE(lineas.size(), 50);
+    QVERIFY(lineas.last().page > 3);
+    if (impresas.isEmpty()) {
+        QVERIFY(!QFile::exists(harness::printFile()));
+        return;
+    }
+    // Each printed page is told by its first record.
+    QList<int> leidas;
+    static const QRegularExpression registro_(QStringLiteral("^(\\d+) \\("));
+    for (const QString &pagina : pdf_en_texto().split(QLatin1Char('\f'), Qt::SkipEmptyParts)) {
+        const QStringList primeras = filas_de(pagina).filter(registro_);
+        QVERIFY(!primeras.isEmpty());
+        const int numero = registro_.match(primeras.first()).captured(1).toInt();
+        leidas << lineas.at(numero - 1).page;
+        QVERIFY(pagina.contains(titulo));
+    }
+    QCOMPARE(leidas, impresas);
 }
 
 void TestImpresionResultados::nombres_de_archivo_cerrados_y_sumas_anchas()

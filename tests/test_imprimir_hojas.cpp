@@ -1,7 +1,8 @@
 // The main window's seven print commands: the sample in the page-count
 // dialog, the end without pages or without a printer, the digit counts, the
-// new sheet window with its preview, printing from the preview, and the
-// failure that disables the printing menu.
+// new sheet window with its preview, printing from the preview with the
+// pages and copies chosen in the printer dialog, the preview's zooms, and
+// the failure that disables the printing menu.
 
 #include "support/harness.h"
 
@@ -16,6 +17,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QProcess>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 
 namespace {
@@ -57,6 +60,33 @@ TInforme *ultima_hoja()
     return hojas().isEmpty() ? nullptr : hojas().last();
 }
 
+QToolButton *boton(ReportPreview *vista, const char *nombre)
+{
+    return vista->findChild<QToolButton *>(QLatin1String(nombre));
+}
+
+QString salida(const QString &programa, const QStringList &argumentos)
+{
+    QProcess p;
+    p.start(programa, argumentos);
+    p.waitForFinished();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The printed file's pages, as text.
+QStringList paginas_impresas()
+{
+    return salida(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), harness::printFile(), QStringLiteral("-")})
+        .split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+}
+
+// The page count pdfinfo reads in the printed file.
+int paginas_segun_pdfinfo()
+{
+    static const QRegularExpression paginas(QStringLiteral("Pages: +(\\d+)"));
+    return paginas.match(salida(QStringLiteral("pdfinfo"), {harness::printFile()})).captured(1).toInt();
+}
+
 } // namespace
 
 class TestImprimirHojas : public QObject
@@ -87,6 +117,10 @@ private slots:
     void impresora_cancelada();
     void paginas_negativas_siguen();
     void imprimir_desde_la_vista();
+    void paginas_y_copias_elegidas_data();
+    void paginas_y_copias_elegidas();
+    void vista_sin_barra_horizontal_data();
+    void vista_sin_barra_horizontal();
     void el_tablero_sigue_abierto();
     void sin_impresora_se_deshabilita_el_menu();
 };
@@ -206,28 +240,24 @@ void TestImprimirHojas::imprimir_desde_la_vista()
     imprimir(QStringLiteral("Clculomentalcombinado1"), QStringLiteral("3"));
     TInforme *h = ultima_hoja();
     ReportPreview *vista = h->informe()->previewWindow();
-    auto boton = [vista](const char *nombre) { return vista->findChild<QToolButton *>(QLatin1String(nombre)); };
     auto pagina = [vista] { return vista->findChild<QLabel *>(QStringLiteral("Label_pagina"))->text(); };
-    QTest::mouseClick(boton("Button_siguiente"), Qt::LeftButton);
+    QTest::mouseClick(boton(vista, "Button_siguiente"), Qt::LeftButton);
     QCOMPARE(pagina(), QStringLiteral("Página 2 de 3"));
-    QTest::mouseClick(boton("Button_ultima"), Qt::LeftButton);
-    QTest::mouseClick(boton("Button_siguiente"), Qt::LeftButton);
+    QTest::mouseClick(boton(vista, "Button_ultima"), Qt::LeftButton);
+    QTest::mouseClick(boton(vista, "Button_siguiente"), Qt::LeftButton);
     QCOMPARE(pagina(), QStringLiteral("Página 3 de 3"));
-    QTest::mouseClick(boton("Button_primera"), Qt::LeftButton);
+    QTest::mouseClick(boton(vista, "Button_primera"), Qt::LeftButton);
     QCOMPARE(vista->currentPage(), 0);
     const qreal entera = vista->scale();
-    QTest::mouseClick(boton("Button_ancho_pagina"), Qt::LeftButton);
+    QTest::mouseClick(boton(vista, "Button_ancho_pagina"), Qt::LeftButton);
     QVERIFY(vista->scale() > entera);
     const QString memo = h->informe()->pages()[0].bands.last().item(QStringLiteral("QRMemo_soluciones"))->text;
 
     // Printing prints the pages built, with no new draws.
     const int sorteos = int(harness::edges().drawLimits.size());
-    QTest::mouseClick(boton("Button_imprimir"), Qt::LeftButton);
+    QTest::mouseClick(boton(vista, "Button_imprimir"), Qt::LeftButton);
     QCOMPARE(harness::edges().drawLimits.size(), sorteos);
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), harness::printFile(), QStringLiteral("-")});
-    p.waitForFinished();
-    const QStringList paginas = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    const QStringList paginas = paginas_impresas();
     QCOMPARE(paginas.size(), 3);
     QVERIFY(paginas[0].contains(memo.left(20)));
     QVERIFY(harness::edges().messages.isEmpty());
@@ -237,13 +267,105 @@ void TestImprimirHojas::imprimir_desde_la_vista()
         if (op.kind == PrintOp::BeginDoc)
             throw PrinterError(QStringLiteral("La impresora no responde."));
     };
-    QTest::mouseClick(boton("Button_imprimir"), Qt::LeftButton);
+    QTest::mouseClick(boton(vista, "Button_imprimir"), Qt::LeftButton);
     QCOMPARE(harness::edges().messages.size(), 1);
     QCOMPARE(harness::edges().messages[0].text, QStringLiteral("La impresora no responde."));
     QVERIFY(harness::edges().messages[0].plain);
     QVERIFY(vista->isVisible());
-    QTest::mouseClick(boton("Button_cerrar"), Qt::LeftButton);
+    QTest::mouseClick(boton(vista, "Button_cerrar"), Qt::LeftButton);
     QVERIFY(!vista->isVisible());
+}
+
+void TestImprimirHojas::paginas_y_copias_elegidas_data()
+{
+    QTest::addColumn<int>("desde");
+    QTest::addColumn<int>("hasta");
+    QTest::addColumn<int>("copias");
+    QTest::addColumn<bool>("intercaladas");
+    QTest::addColumn<QList<int>>("impresas"); // the sheet's pages, in the order printed
+    QTest::newRow("todas, una copia") << 0 << 0 << 1 << true << QList<int>{1, 2, 3, 4, 5};
+    QTest::newRow("2 a 3, 2 copias intercaladas") << 2 << 3 << 2 << true << QList<int>{2, 3, 2, 3};
+    QTest::newRow("2 a 3, 2 copias sin intercalar") << 2 << 3 << 2 << false << QList<int>{2, 2, 3, 3};
+    QTest::newRow("todas, 2 copias intercaladas") << 0 << 0 << 2 << true << QList<int>{1, 2, 3, 4, 5, 1, 2, 3, 4, 5};
+    QTest::newRow("la 5, 3 copias") << 5 << 5 << 3 << false << QList<int>{5, 5, 5};
+    QTest::newRow("4 a 9: hasta la última") << 4 << 9 << 1 << true << QList<int>{4, 5};
+    QTest::newRow("7 a 9: ninguna") << 7 << 9 << 2 << true << QList<int>{};
+}
+
+// Printing from the preview prints the pages and copies the user chose in
+// the printer dialog of the print command, read back from the PDF file.
+void TestImprimirHojas::paginas_y_copias_elegidas()
+{
+    QFETCH(int, desde);
+    QFETCH(int, hasta);
+    QFETCH(int, copias);
+    QFETCH(bool, intercaladas);
+    QFETCH(QList<int>, impresas);
+    harness::edges().printAnswers = {true};
+    harness::edges().printChoices = [=](QPrinter &q) {
+        q.setPrintRange(desde ? QPrinter::PageRange : QPrinter::AllPages);
+        q.setFromTo(desde, hasta);
+        q.setCopyCount(copias);
+        q.setCollateCopies(intercaladas);
+    };
+    imprimir(QStringLiteral("Clculomentalcombinado1"), QStringLiteral("5"));
+    Report *informe = ultima_hoja()->informe();
+    QCOMPARE(informe->pages().size(), 5);
+    QTest::mouseClick(boton(informe->previewWindow(), "Button_imprimir"), Qt::LeftButton);
+    QVERIFY(harness::edges().messages.isEmpty());
+    if (impresas.isEmpty()) {
+        QVERIFY(!QFile::exists(harness::printFile()));
+        return;
+    }
+    QCOMPARE(paginas_segun_pdfinfo(), impresas.size());
+    // Each page is told by its answers, which were drawn at random.
+    QStringList respuestas;
+    for (const ReportPage &p : informe->pages())
+        respuestas << p.bands.last().item(QStringLiteral("QRMemo_soluciones"))->text.section(QLatin1Char(' '), 0, 0);
+    QList<int> leidas;
+    for (const QString &pagina : paginas_impresas()) {
+        QList<int> cual;
+        for (int i = 0; i < respuestas.size(); ++i)
+            if (pagina.contains(respuestas[i]))
+                cual << i + 1;
+        QCOMPARE(cual.size(), 1);
+        leidas << cual[0];
+    }
+    QCOMPARE(leidas, impresas);
+}
+
+void TestImprimirHojas::vista_sin_barra_horizontal_data()
+{
+    QTest::addColumn<QSize>("tamano");
+    QTest::addColumn<QString>("zoom");
+    for (const QSize s : {QSize(1280, 1024), QSize(1024, 768), QSize(800, 600), QSize(720, 540), QSize(1920, 1080),
+                          QSize(720, 1400), QSize(1283, 977)})
+        QTest::addRow("ancho de página, %dx%d", s.width(), s.height()) << s << "Button_ancho_pagina";
+    QTest::newRow("página entera") << QSize(1280, 1024) << "Button_pagina_entera";
+    QTest::newRow("100 %, la página cabe a lo ancho") << QSize(1600, 900) << "Button_tamano_real";
+}
+
+// A page that fits the window's width shows no horizontal scroll bar; at
+// page width it takes that width.
+void TestImprimirHojas::vista_sin_barra_horizontal()
+{
+    QFETCH(QSize, tamano);
+    QFETCH(QString, zoom);
+    harness::edges().printAnswers = {true};
+    imprimir(QStringLiteral("Clculomentalsimple1"), QStringLiteral("2"));
+    Report *informe = ultima_hoja()->informe();
+    ReportPreview *vista = informe->previewWindow();
+    vista->showNormal();
+    vista->resize(tamano);
+    QTRY_COMPARE(vista->size(), tamano);
+    QTest::mouseClick(boton(vista, zoom.toLatin1().constData()), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    const auto *area = vista->findChild<QScrollArea *>(QStringLiteral("ScrollArea_pagina"));
+    QCOMPARE(area->horizontalScrollBar()->maximum(), 0);
+    const qreal ancho = informe->pageSize().width() * vista->scale();
+    QVERIFY2(ancho < area->viewport()->width(), qPrintable(QString::number(ancho)));
+    if (zoom == QLatin1String("Button_ancho_pagina"))
+        QVERIFY2(ancho > 0.9 * area->viewport()->width(), qPrintable(QString::number(ancho)));
 }
 
 void TestImprimirHojas::el_tablero_sigue_abierto()

@@ -57,21 +57,31 @@ void Printer::beginDoc()
     if (printing())
         throw PrinterError(QStringLiteral("Ya se está imprimiendo."));
     record(operation(PrintOp::BeginDoc));
-    auto painter = std::make_unique<QPainter>();
-    if (!painter->begin(&m_printer))
-        throw PrinterError(QStringLiteral("No se puede imprimir: no hay ninguna impresora disponible."));
-    m_painter = std::move(painter);
+    m_from = m_printer.fromPage();
+    m_to = m_printer.toPage();
+    m_copies = m_printer.supportsMultipleCopies() ? 1 : qMax(1, m_printer.copyCount());
+    m_collate = m_printer.collateCopies();
+    m_strokes.clear();
+    m_chosen.clear();
     m_page = 1;
     m_aborted = false;
+    startPage();
+    m_open = true;
 }
 
 void Printer::endDoc()
 {
     needPrinting();
     record(operation(PrintOp::EndDoc));
-    const bool done = m_painter->end();
-    m_painter.reset();
-    if (!done)
+    endPage();
+    if (m_collate)
+        for (int copy = 1; copy < m_copies; ++copy)
+            for (const QList<Stroke> &page : std::as_const(m_chosen))
+                printAgain(page);
+    m_chosen.clear();
+    m_open = false;
+    const std::unique_ptr<QPainter> painter = std::move(m_painter);
+    if (painter && !painter->end())
         throw PrinterError(QStringLiteral("No se pudo terminar el documento de impresión."));
 }
 
@@ -79,9 +89,9 @@ void Printer::newPage()
 {
     needPrinting();
     record(operation(PrintOp::NewPage));
-    if (!m_printer.newPage())
-        throw PrinterError(QStringLiteral("La impresora no pudo empezar una página nueva."));
+    endPage();
     ++m_page;
+    startPage();
 }
 
 void Printer::abort()
@@ -89,11 +99,70 @@ void Printer::abort()
     if (!printing())
         return;
     m_aborted = true;
+    m_open = false;
+    m_strokes.clear();
+    m_chosen.clear();
     // The painter ends whatever the recorder does: the job is over.
-    const std::unique_ptr<QPainter> painter = std::move(m_painter);
-    m_printer.abort();
-    painter->end();
+    if (const std::unique_ptr<QPainter> painter = std::move(m_painter)) {
+        m_printer.abort();
+        painter->end();
+    }
     record(operation(PrintOp::Abort));
+}
+
+void Printer::paint(Stroke stroke)
+{
+    needPrinting();
+    if (!pageChosen())
+        return;
+    stroke(*m_painter);
+    if (m_copies > 1)
+        m_strokes << std::move(stroke);
+}
+
+bool Printer::pageChosen() const
+{
+    return (m_from == 0 || m_page >= m_from) && (m_to == 0 || m_page <= m_to);
+}
+
+void Printer::startPage()
+{
+    if (pageChosen())
+        newSheet();
+}
+
+// The current page is whole: its copies follow it unless they are collated.
+void Printer::endPage()
+{
+    if (!pageChosen() || m_copies == 1)
+        return;
+    if (m_collate) {
+        m_chosen << m_strokes;
+    } else {
+        for (int copy = 1; copy < m_copies; ++copy)
+            printAgain(m_strokes);
+    }
+    m_strokes.clear();
+}
+
+// A sheet for the next page sent; the job begins with the first.
+void Printer::newSheet()
+{
+    if (!m_painter) {
+        auto painter = std::make_unique<QPainter>();
+        if (!painter->begin(&m_printer))
+            throw PrinterError(QStringLiteral("No se puede imprimir: no hay ninguna impresora disponible."));
+        m_painter = std::move(painter);
+    } else if (!m_printer.newPage()) {
+        throw PrinterError(QStringLiteral("La impresora no pudo empezar una página nueva."));
+    }
+}
+
+void Printer::printAgain(const QList<Stroke> &page)
+{
+    newSheet();
+    for (const Stroke &stroke : page)
+        stroke(*m_painter);
 }
 
 void Printer::setFontName(const QString &family)
@@ -132,9 +201,12 @@ void Printer::textOut(int x, int y, const QString &text)
     record(op);
     const QFontMetrics metrics(m_font, &m_printer);
     const int left = m_align == AlignCenter ? x - metrics.horizontalAdvance(text) / 2 : x;
-    m_painter->setFont(m_font);
-    m_painter->setPen(m_color);
-    m_painter->drawText(left, y + metrics.ascent(), text);
+    const QPoint baseline(left, y + metrics.ascent());
+    paint([font = m_font, color = m_color, baseline, text](QPainter &canvas) {
+        canvas.setFont(font);
+        canvas.setPen(color);
+        canvas.drawText(baseline, text);
+    });
 }
 
 void Printer::drawLine(int x1, int y1, int x2, int y2)
@@ -147,8 +219,10 @@ void Printer::drawLine(int x1, int y1, int x2, int y2)
     op.y2 = y2;
     op.color = m_pen.color();
     record(op);
-    m_painter->setPen(m_pen);
-    m_painter->drawLine(x1, y1, x2, y2);
+    paint([pen = m_pen, line = QLine(x1, y1, x2, y2)](QPainter &canvas) {
+        canvas.setPen(pen);
+        canvas.drawLine(line);
+    });
 }
 
 int Printer::textWidth(const QString &text) const

@@ -4,9 +4,14 @@
 // its settings, and a canvas to print on while a document is open. All
 // coordinates are device units (the printer's pixels) with the origin at the
 // top left of the printable page; texts are placed by their top edge.
+//
+// A document goes out as the print dialog chose: only the pages of its page
+// range, and as many copies as it asked for, collated or not (a printer that
+// makes copies itself is given the pages once and the count).
 
 #include <QColor>
 #include <QFont>
+#include <QList>
 #include <QPageLayout>
 #include <QPen>
 #include <QString>
@@ -61,6 +66,8 @@ public:
     QString title() const;
     void setTitle(const QString &title);
 
+    // Pages are counted from the document's first, whether they go out or
+    // not; a document none of whose pages goes out sends no job at all.
     void beginDoc();
     void endDoc();
     void newPage();
@@ -68,12 +75,13 @@ public:
     // Qt's PDF and CUPS engines cannot take a job back, so with them the
     // pages drawn so far still come out, ending where the job was given up.
     void abort();
-    bool printing() const { return m_painter != nullptr; }
+    bool printing() const { return m_open; }
     bool aborted() const { return m_aborted; }
     int pageNumber() const { return m_page; }
-    // The painter of the open document, for whoever draws more than texts
-    // and lines on it (nullptr when no document is open).
-    QPainter *canvas() const { return m_painter.get(); }
+    // Paints on the current page with the document's painter, for whoever
+    // draws more than texts and lines; kept for the copies.
+    using Stroke = std::function<void(QPainter &)>;
+    void paint(Stroke stroke);
 
     // The canvas's font, its text alignment and its pen.
     void setFontName(const QString &family);
@@ -98,8 +106,22 @@ public:
 private:
     void needPrinting() const;
     void record(PrintOp op) const;
+    bool pageChosen() const;
+    void startPage();
+    void endPage();
+    void newSheet();
+    void printAgain(const QList<Stroke> &page);
     QPrinter m_printer{QPrinter::HighResolution};
-    std::unique_ptr<QPainter> m_painter;
+    std::unique_ptr<QPainter> m_painter; // from the first page sent to the end of the job
+    bool m_open = false;
+    // The dialog's choices, as the document began: its page range (0 leaves
+    // that end open) and the copies left to this object to make.
+    int m_from = 0;
+    int m_to = 0;
+    int m_copies = 1;
+    bool m_collate = true;
+    QList<Stroke> m_strokes;       // the current page's, while copies are to be made
+    QList<QList<Stroke>> m_chosen; // the pages sent, for collated copies
     QFont m_font;
     QColor m_color = Qt::black;
     QPen m_pen{Qt::black, 1};

@@ -224,11 +224,12 @@ void Report::print()
         for (int i = 0; i < m_pages.size(); ++i) {
             if (i > 0)
                 p.newPage();
-            QPainter *canvas = p.canvas();
-            canvas->save();
-            canvas->scale(scale, scale);
-            renderPage(*canvas, i);
-            canvas->restore();
+            p.paint([this, i, scale](QPainter &canvas) {
+                canvas.save();
+                canvas.scale(scale, scale);
+                renderPage(canvas, i);
+                canvas.restore();
+            });
         }
         p.endDoc();
     } catch (...) {

@@ -136,8 +136,9 @@ public:
     void preview();
     ReportPreview *previewWindow() const { return m_preview; }
     // Prints the pages built on the process's printer, as one job named
-    // after the report; the printer's page settings are put back afterwards.
-    // Throws PrinterError when the printer fails.
+    // after the report, with the pages and copies chosen for the printer;
+    // the printer's page settings are put back afterwards. Throws
+    // PrinterError when the printer fails.
     void print();
 
 signals:

@@ -17,6 +17,7 @@
 namespace {
 
 constexpr int pageGap = 12; // grey border around the page
+const QColor deskColour(128, 128, 128);
 
 // Paints the preview's current page on a grey desk.
 class PageView : public QWidget
@@ -33,7 +34,7 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
-        painter.fillRect(rect(), QColor(128, 128, 128));
+        painter.fillRect(rect(), deskColour);
         if (m_report->pages().isEmpty())
             return;
         const qreal scale = m_preview->scale();
@@ -102,8 +103,12 @@ ReportPreview::ReportPreview(Report *report)
 
     m_area = new QScrollArea(this);
     m_area->setObjectName(QStringLiteral("ScrollArea_pagina"));
+    // A page narrower than the window lies in the middle of the desk.
     m_area->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_area->setBackgroundRole(QPalette::Dark);
+    QPalette desk = m_area->palette();
+    desk.setColor(QPalette::Dark, deskColour);
+    m_area->setPalette(desk);
     m_view = new PageView(report, this);
     m_area->setWidget(m_view);
     layout->addWidget(m_area, 1);
@@ -145,26 +150,43 @@ void ReportPreview::setZoom(Zoom zoom)
 qreal ReportPreview::scale() const
 {
     const QSizeF page = m_report->pageSize();
-    const QSize room = m_area->maximumViewportSize() - QSize(2 * pageGap + m_area->verticalScrollBar()->sizeHint().width(),
-                                                             2 * pageGap);
     switch (m_zoom) {
-    case WholePage:
+    case WholePage: {
+        const QSize room = m_area->maximumViewportSize()
+                           - QSize(2 * pageGap + m_area->verticalScrollBar()->sizeHint().width(), 2 * pageGap);
         return qMax(0.05, qMin(room.width() / page.width(), room.height() / page.height()));
+    }
     case PageWidth:
-        return qMax(0.05, room.width() / page.width());
+        // The vertical scroll bar is settled by now (placeScrollBar).
+        return qMax(0.05, (m_area->viewport()->width() - 2 * pageGap) / page.width());
     case ActualSize:
         break;
     }
     return logicalDpiX() / 96.0;
 }
 
+// At page width the page's width depends on whether the vertical scroll bar
+// takes room, and that on the page's height: the bar is put first, from the
+// page's height at the whole width of the window.
+void ReportPreview::placeScrollBar()
+{
+    Qt::ScrollBarPolicy policy = Qt::ScrollBarAsNeeded;
+    if (m_zoom == PageWidth) {
+        const QSizeF page = m_report->pageSize();
+        const QSize room = m_area->maximumViewportSize();
+        const int height = int(page.height() * (room.width() - 2 * pageGap) / page.width()) + 2 * pageGap;
+        policy = height > room.height() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+    }
+    m_area->setVerticalScrollBarPolicy(policy);
+}
+
 void ReportPreview::updatePage()
 {
     const int pages = int(m_report->pages().size());
     m_pageLabel->setText(QStringLiteral("Página %1 de %2").arg(m_page + 1).arg(pages));
+    placeScrollBar();
     const QSizeF page = m_report->pageSize() * scale();
-    m_view->resize(qMax(int(page.width()) + 2 * pageGap, m_area->viewport()->width()),
-                   int(page.height()) + 2 * pageGap);
+    m_view->resize(int(page.width()) + 2 * pageGap, int(page.height()) + 2 * pageGap);
     m_view->update();
 }
 

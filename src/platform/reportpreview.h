@@ -34,6 +34,7 @@ protected:
 
 private:
     QToolButton *addButton(const QString &name, const QString &text, const QString &tip);
+    void placeScrollBar();
     void updatePage();
     Report *m_report;
     int m_page = 0;

@@ -73,9 +73,12 @@ void start()
             return generatorRandom(n);
         return edges().draws.takeFirst();
     });
-    setPrintDialogResponder([](Printer &) {
+    setPrintDialogResponder([](Printer &p) {
         ++edges().printDialogs;
-        return !edges().printAnswers.isEmpty() && edges().printAnswers.takeFirst();
+        const bool prints = !edges().printAnswers.isEmpty() && edges().printAnswers.takeFirst();
+        if (prints && edges().printChoices)
+            edges().printChoices(p.qprinter());
+        return prints;
     });
     setPrintRecorder([](const PrintOp &op) {
         edges().printed << op;
@@ -131,6 +134,11 @@ void reset()
     tablas_borrar_contadores();
     setScreenSizeOverride(QSize());
     printer().setOrientation(QPageLayout::Portrait);
+    // The print dialog's job choices as a new printer has them.
+    printer().qprinter().setPrintRange(QPrinter::AllPages);
+    printer().qprinter().setFromTo(0, 0);
+    printer().qprinter().setCopyCount(1);
+    printer().qprinter().setCollateCopies(true);
     QFile::remove(printFile());
     QDir::setCurrent(folder());
     edges() = Edges{};

@@ -33,6 +33,7 @@ struct Edges
     QStringList fileAnswers;            // next paths chosen in them (then cancel)
     int printDialogs = 0;               // print dialogs shown
     QList<bool> printAnswers;           // next answers to them: true prints (then cancel)
+    std::function<void(QPrinter &)> printChoices; // what the user sets in them before printing
     QList<PrintOp> printed;             // what the printer did, in order
     std::function<void(const PrintOp &)> onPrint; // run at each of them; may throw to fail it
 };
