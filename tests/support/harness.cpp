@@ -19,6 +19,8 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
+#include <cstdio>
+#include <cstdlib>
 
 namespace harness {
 
@@ -146,6 +148,32 @@ QByteArray readFile(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+Deadline::Deadline(int ms, const QString &what)
+{
+    const QByteArray test =
+        QByteArray(QTest::currentTestFunction()) + '(' + QByteArray(QTest::currentDataTag()) + ')';
+    const QByteArray message = what.toUtf8();
+    m_watch = std::thread([this, ms, test, message] {
+        std::unique_lock lock(m_mutex);
+        if (m_left.wait_for(lock, std::chrono::milliseconds(ms), [this] { return m_done; }))
+            return;
+        std::fprintf(stderr, "FAIL!  : %s %s: still running after %d ms\n", test.constData(), message.constData(),
+                     ms);
+        std::fflush(stderr);
+        std::_Exit(EXIT_FAILURE);
+    });
+}
+
+Deadline::~Deadline()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_done = true;
+    }
+    m_left.notify_one();
+    m_watch.join();
 }
 
 ResultFlags resultFlags()

@@ -13,7 +13,10 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
+#include <thread>
 
 class QWidget;
 
@@ -58,6 +61,23 @@ void advanceClock(uint32_t ms);
 // (empty when it cannot be read).
 void writeFile(const QString &path, const QByteArray &bytes);
 QByteArray readFile(const QString &path);
+
+// Ends the test program with a failure naming the test unless the scope is
+// left within ms: a call that hangs fails its test instead of hanging the run.
+class Deadline
+{
+public:
+    Deadline(int ms, const QString &what);
+    ~Deadline();
+    Deadline(const Deadline &) = delete;
+    Deadline &operator=(const Deadline &) = delete;
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_left;
+    bool m_done = false;
+    std::thread m_watch;
+};
 
 // The flags that tell whether the results are saved and which file "Guardar" writes.
 struct ResultFlags
