@@ -155,6 +155,7 @@ private slots:
     void nueva_lista_vacia_y_aceptar();
     void cuatro_con_puntos_y_dos_a_mano();
     void escribir_y_leer();
+    void guardar_en_carpeta_sin_escritura();
     void cancelar_tras_agnadir_de_archivo_data();
     void cancelar_tras_agnadir_de_archivo();
     void nueva_lista_con_resultados_sin_guardar();
@@ -421,6 +422,32 @@ void TestAgnadirJugadores::escribir_y_leer()
     harness::edges().fileAnswers << ruta("grupo.txt");
     en_dialogo([] { pulsar(ui().xpButton_guarda_lista); });
     QCOMPARE(harness::readFile(ruta("grupo.txt")), QByteArray("Bego\xF1" "a\r\nLuis\r\nDiecinueve letras x\r\nAna  Mar\xED" "a\r\n"));
+}
+
+void TestAgnadirJugadores::guardar_en_carpeta_sin_escritura()
+{
+    QDir(ruta("cerrada")).removeRecursively();
+    QVERIFY(QDir(harness::folder()).mkdir(QStringLiteral("cerrada")));
+    const QString existente = ruta("cerrada/grupo.txt");
+    harness::writeFile(existente, lineas(30));
+    const harness::LockedFolder cerrada(ruta("cerrada"));
+    if (!cerrada.failure().isEmpty())
+        QSKIP(qPrintable(cerrada.failure()));
+    // A file that is there is written over in place, whole; a new one cannot be made.
+    harness::edges().fileAnswers << ruta("cerrada/nueva.txt") << existente;
+    en_dialogo([] {
+        agnadir(QStringLiteral("Begoña"));
+        agnadir(QStringLiteral("Luis"));
+        pulsar(ui().xpButton_guarda_lista);
+    });
+    QCOMPARE(harness::edges().sounds, QStringList{"beep"});
+    QCOMPARE(harness::edges().messages.size(), 1);
+    QCOMPARE(harness::edges().messages.first().text,
+             QStringLiteral("¡¡Error!!\n\nError en la grabación del archivo.\n"));
+    QCOMPARE(harness::edges().fileDialogs.size(), 2);
+    QCOMPARE(harness::readFile(existente), QByteArray("Bego\xF1" "a\r\nLuis\r\n"));
+    QCOMPARE(ruta_lista_jugadores, existente);
+    QCOMPARE(QDir(ruta("cerrada")).entryList(QDir::Files | QDir::Hidden), QStringList{"grupo.txt"});
 }
 
 void TestAgnadirJugadores::cancelar_tras_agnadir_de_archivo_data()

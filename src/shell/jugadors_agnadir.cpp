@@ -2,6 +2,7 @@
 
 #include "platform/codepage.h"
 #include "platform/messages.h"
+#include "platform/savefile.h"
 #include "platform/sound.h"
 #include "results/fichero_resultados.h"
 #include "shell/comun.h"
@@ -9,7 +10,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 TForm_jugadores_agnadir *Form_jugadores_agnadir = nullptr;
 int32_t num_lista = 0;
@@ -256,13 +256,11 @@ int32_t TForm_jugadores_agnadir::guardar_lista(const QString &ruta)
     QByteArray texto;
     for (int i = 0; i < ui.ListBox1->count(); ++i)
         texto += en_ansi(ui.ListBox1->item(i)->text()) + "\r\n";
-    // Written beside the old file and put in its place only when whole.
-    QSaveFile fichero(ruta);
-    const bool abierto = fichero.open(QIODevice::WriteOnly);
-    const bool escrito = abierto && fichero.write(texto) == texto.size() && fichero.commit();
+    const SaveResult guardado = saveFile(ruta, [&texto](QIODevice &f) { return f.write(texto) == texto.size(); });
     cursor_espera(1);
-    if (escrito)
+    if (guardado == SaveResult::Saved)
         return 1;
+    const bool abierto = guardado == SaveResult::NotWritten;
     if (!abierto)
         beep();
     messageBox(this, abierto ? texto_no_grabado : texto_no_creado, caption_lista, MsgIcon::Error);

@@ -9,6 +9,7 @@
 #include "platform/messages.h"
 #include "platform/printer.h"
 
+#include <QFileDevice>
 #include <QList>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -16,6 +17,7 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 class QWidget;
@@ -77,6 +79,26 @@ private:
     std::condition_variable m_left;
     bool m_done = false;
     std::thread m_watch;
+};
+
+// While it lives, no new file can be made in folder, while the files already
+// there stay writable in place: the folder is made immutable when running as
+// root, whom permissions do not bind, and r-x otherwise. failure() says why
+// that could not be done (empty when it was).
+class LockedFolder
+{
+public:
+    explicit LockedFolder(const QString &folder);
+    ~LockedFolder();
+    LockedFolder(const LockedFolder &) = delete;
+    LockedFolder &operator=(const LockedFolder &) = delete;
+    QString failure() const { return m_failure; }
+
+private:
+    QString m_folder;
+    QString m_failure;
+    bool m_immutable = false;
+    std::optional<QFileDevice::Permissions> m_permissions;
 };
 
 // The flags that tell whether the results are saved and which file "Guardar" writes.
