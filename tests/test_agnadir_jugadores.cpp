@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <sys/stat.h>
 
 namespace {
 
@@ -103,6 +104,12 @@ void partida(int n, int turno)
     Form_menu->activar_botones_turno();
 }
 
+QByteArray jugadores_en_memoria()
+{
+    return QByteArray(reinterpret_cast<const char *>(resultados), sizeof resultados)
+        + QByteArray(reinterpret_cast<const char *>(puntos_jugadores), sizeof puntos_jugadores);
+}
+
 QByteArray lineas(int n)
 {
     QByteArray bytes;
@@ -148,6 +155,7 @@ private slots:
     void nueva_lista_vacia_y_aceptar();
     void cuatro_con_puntos_y_dos_a_mano();
     void escribir_y_leer();
+    void guardar_en_carpeta_sin_escritura();
     void cancelar_tras_agnadir_de_archivo_data();
     void cancelar_tras_agnadir_de_archivo();
     void nueva_lista_con_resultados_sin_guardar();
@@ -257,6 +265,13 @@ void TestAgnadirJugadores::nueva_lista_data()
     QTest::addColumn<QByteArray>("contenido");
     QTest::addColumn<QStringList>("esperados");
     QTest::newRow("60 líneas: las 49 primeras") << lineas(60) << nombres(1, 49);
+    QByteArray llenas;
+    QStringList nombres_llenos;
+    for (int i = 1; i <= 60; ++i) {
+        nombres_llenos << QStringLiteral("Nombre de 23 letras %1").arg(i, 3, 10, QLatin1Char('0'));
+        llenas += nombres_llenos.last().toLatin1() + "\r\n";
+    }
+    QTest::newRow("60 líneas de 23 caracteres: las 49 primeras") << llenas << nombres_llenos.mid(0, 49);
     QTest::newRow("última sin fin de línea") << QByteArray("Ana\r\nBea\r\nCarla") << QStringList{"Ana", "Bea"};
     QTest::newRow("línea vacía en medio") << QByteArray("Ana\r\n\r\nBea\r\n") << QStringList{"Ana", "", "Bea"};
     QTest::newRow("fines de línea solo LF") << QByteArray("Ana\nBea\n") << QStringList{"Ana", "Bea"};
@@ -409,6 +424,32 @@ void TestAgnadirJugadores::escribir_y_leer()
     QCOMPARE(harness::readFile(ruta("grupo.txt")), QByteArray("Bego\xF1" "a\r\nLuis\r\nDiecinueve letras x\r\nAna  Mar\xED" "a\r\n"));
 }
 
+void TestAgnadirJugadores::guardar_en_carpeta_sin_escritura()
+{
+    QDir(ruta("cerrada")).removeRecursively();
+    QVERIFY(QDir(harness::folder()).mkdir(QStringLiteral("cerrada")));
+    const QString existente = ruta("cerrada/grupo.txt");
+    harness::writeFile(existente, lineas(30));
+    const harness::LockedFolder cerrada(ruta("cerrada"));
+    if (!cerrada.failure().isEmpty())
+        QSKIP(qPrintable(cerrada.failure()));
+    // A file that is there is written over in place, whole; a new one cannot be made.
+    harness::edges().fileAnswers << ruta("cerrada/nueva.txt") << existente;
+    en_dialogo([] {
+        agnadir(QStringLiteral("Begoña"));
+        agnadir(QStringLiteral("Luis"));
+        pulsar(ui().xpButton_guarda_lista);
+    });
+    QCOMPARE(harness::edges().sounds, QStringList{"beep"});
+    QCOMPARE(harness::edges().messages.size(), 1);
+    QCOMPARE(harness::edges().messages.first().text,
+             QStringLiteral("¡¡Error!!\n\nError en la grabación del archivo.\n"));
+    QCOMPARE(harness::edges().fileDialogs.size(), 2);
+    QCOMPARE(harness::readFile(existente), QByteArray("Bego\xF1" "a\r\nLuis\r\n"));
+    QCOMPARE(ruta_lista_jugadores, existente);
+    QCOMPARE(QDir(ruta("cerrada")).entryList(QDir::Files | QDir::Hidden), QStringList{"grupo.txt"});
+}
+
 void TestAgnadirJugadores::cancelar_tras_agnadir_de_archivo_data()
 {
     QTest::addColumn<int>("jugadores");
@@ -425,8 +466,7 @@ void TestAgnadirJugadores::cancelar_tras_agnadir_de_archivo()
         partida(jugadores, jugadores);
     const int32_t num_antes = num_jugadores;
     const int32_t turno_antes = jugador_actual;
-    const QByteArray antes = QByteArray(reinterpret_cast<const char *>(resultados), sizeof resultados)
-        + QByteArray(reinterpret_cast<const char *>(puntos_jugadores), sizeof puntos_jugadores);
+    const QByteArray antes = jugadores_en_memoria();
     harness::writeFile(ruta("mas.txt"), contenido);
     harness::edges().fileAnswers << ruta("mas.txt");
     QStringList vistos;
@@ -444,9 +484,7 @@ void TestAgnadirJugadores::cancelar_tras_agnadir_de_archivo()
     // ...and "Cancelar" puts the count and the turn back: nothing else changed.
     QCOMPARE(num_jugadores, num_antes);
     QCOMPARE(jugador_actual, turno_antes);
-    QCOMPARE(QByteArray(reinterpret_cast<const char *>(resultados), sizeof resultados)
-                 + QByteArray(reinterpret_cast<const char *>(puntos_jugadores), sizeof puntos_jugadores),
-             antes);
+    QCOMPARE(jugadores_en_memoria(), antes);
 }
 
 void TestAgnadirJugadores::nueva_lista_con_resultados_sin_guardar()
@@ -499,6 +537,20 @@ void TestAgnadirJugadores::errores_de_archivo_data()
     QTest::newRow("error al leer las líneas")
         << "xpButton_agnadir_lista" << "/proc/self/mem" << "question"
         << "\n¡¡ ERROR !!\n\nProblema al leer en fichero.\n" << "jugadores";
+    // Only regular files are lists: neither a pipe that waits for a writer nor
+    // a device that never ends is read, and no players are cleared for them.
+    const std::pair<const char *, const char *> modos[] = {{"añadir", "xpButton_agnadir_lista"},
+                                                           {"nueva lista", "xpButton_leer_lista"}};
+    for (const auto &[modo, boton] : modos) {
+        for (const QString &camino : {ruta("fifo"), QStringLiteral("/dev/zero")})
+            QTest::addRow("%s de %s", modo, qPrintable(QFileInfo(camino).fileName()))
+                << boton << camino << "question" << "\n¡¡ ERROR !!\n\nError en la lectura del archivo.\n"
+                << "Jugadores";
+    }
+    // More bytes before the 49th name than 49 lines of 23 characters hold.
+    QTest::newRow("nueva lista de un archivo sin fines de línea")
+        << "xpButton_leer_lista" << ruta("sin_fin.txt") << "question"
+        << "\n¡¡ ERROR !!\n\nProblema al leer en fichero.\n" << "jugadores";
 }
 
 void TestAgnadirJugadores::errores_de_archivo()
@@ -509,14 +561,21 @@ void TestAgnadirJugadores::errores_de_archivo()
     QFETCH(QString, texto);
     QFETCH(QString, caption);
     QDir(harness::folder()).mkdir(QStringLiteral("carpeta"));
+    if (!QFileInfo::exists(ruta("fifo")))
+        QCOMPARE(mkfifo(QFile::encodeName(ruta("fifo")).constData(), 0600), 0);
+    harness::writeFile(ruta("sin_fin.txt"), QByteArray(1 << 20, 'x'));
     partida(2, 2);
+    const QByteArray antes = jugadores_en_memoria();
     const QString ruta_antes = ruta_lista_jugadores;
     harness::edges().fileAnswers << camino; // then cancel
     QStringList vistos;
-    en_dialogo([&] {
-        pulsar(Form_jugadores_agnadir->findChild<QPushButton *>(boton));
-        vistos = lista();
-    });
+    {
+        const harness::Deadline plazo(10000, QStringLiteral("the file command on ") + camino);
+        en_dialogo([&] {
+            pulsar(Form_jugadores_agnadir->findChild<QPushButton *>(boton));
+            vistos = lista();
+        });
+    }
     QCOMPARE(harness::edges().sounds, QStringList{sonido});
     QCOMPARE(harness::edges().messages.size(), 1);
     const MessageRequest error = harness::edges().messages.first();
@@ -529,6 +588,7 @@ void TestAgnadirJugadores::errores_de_archivo()
     QCOMPARE(ruta_lista_jugadores, ruta_antes);
     QCOMPARE(vistos, (QStringList{"J1", "J2"}));
     QCOMPARE(num_jugadores, 2);
+    QCOMPARE(jugadores_en_memoria(), antes);
     QVERIFY(QFileInfo(ruta("carpeta")).isDir());
 }
 

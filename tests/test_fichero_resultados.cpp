@@ -226,6 +226,7 @@ private slots:
     void guardar_sin_jugadores();
     void guardar_tras_solo_agnadir();
     void carpeta_que_no_existe();
+    void carpeta_sin_escritura();
     void disco_lleno_al_guardar();
     void disco_lleno_al_agnadir_data();
     void disco_lleno_al_agnadir();
@@ -502,6 +503,41 @@ void TestFicheroResultados::carpeta_que_no_existe()
     comprobar_error(texto_no_creado);
     QCOMPARE(harness::resultFlags(), (harness::ResultFlags{1, 0, QString()}));
     QVERIFY(!QFileInfo::exists(ruta("f/no")));
+}
+
+// Where no file can be made beside it, a file that is there is written over
+// in place; a failure still shows, and a new file cannot be made.
+void TestFicheroResultados::carpeta_sin_escritura()
+{
+    preparar_cabecera_resultados();
+    const QString camino = ruta("f/w.rmt");
+    harness::writeFile(camino, fichero_de(7, 5));
+    const harness::LockedFolder cerrada(ruta("f"));
+    if (!cerrada.failure().isEmpty())
+        QSKIP(qPrintable(cerrada.failure()));
+    poner_jugadores(3);
+    resultados_guardados = 0;
+    ruta_resultados = QStringLiteral("inicio/*.rmt");
+    harness::edges().fileAnswers << ruta("f/nuevo.rmt") << camino;
+    QCOMPARE(guardar_resultados_dialogo(Form_Resultados), 1);
+    comprobar_error(texto_no_grabado);
+    QCOMPARE(harness::edges().fileDialogs.size(), 2);
+    QCOMPARE(harness::readFile(camino), cabecera_de_hoy() + registros_en_memoria(3));
+    QCOMPARE(harness::resultFlags(), (harness::ResultFlags{1, 1, camino}));
+
+    // "Guardar" writes it again; a write that fails part-way is no success.
+    harness::edges() = harness::Edges{};
+    poner_jugadores(10);
+    resultados_guardados = 0;
+    {
+        DiscoLleno lleno(500);
+        QCOMPARE(guardar_resultados(Form_Resultados, ultimo_fichero_resultados), 0);
+    }
+    comprobar_aviso_no_guardado();
+    QCOMPARE(harness::resultFlags(), (harness::ResultFlags{0, 1, camino}));
+    QCOMPARE(guardar_resultados(Form_Resultados, ultimo_fichero_resultados), 1);
+    QCOMPARE(harness::readFile(camino), cabecera_de_hoy() + registros_en_memoria(10));
+    QCOMPARE(archivos_de(ruta("f")), QStringList{QStringLiteral("w.rmt")});
 }
 
 void TestFicheroResultados::disco_lleno_al_guardar()

@@ -143,6 +143,7 @@ private slots:
     void archivo_corto_data();
     void archivo_corto();
     void no_se_puede_grabar();
+    void grabar_en_carpeta_sin_escritura();
     void comando_desde_la_carpeta_inicial();
     void f1_abre_tema_503();
 };
@@ -358,6 +359,35 @@ void TestMejores::no_se_puede_grabar()
     QVERIFY(harness::edges().messages.isEmpty());
     QVERIFY(QFileInfo(ruta_puntos()).isDir());
     QCOMPARE(nombres_vistos().first(), QStringLiteral("Ana"));
+}
+
+void TestMejores::grabar_en_carpeta_sin_escritura()
+{
+    jugadores({{"Ana", 12}});
+    bool habilitado = false;
+    {
+        const harness::LockedFolder cerrada(harness::folder());
+        if (!cerrada.failure().isEmpty())
+            QSKIP(qPrintable(cerrada.failure()));
+        // No file there, and none can be made: nothing visible, and it can be tried again.
+        ver_mejores([&] {
+            QTest::mouseClick(Form_puntos->ui.Button_guardar, Qt::LeftButton);
+            habilitado = Form_puntos->ui.Button_guardar->isEnabled();
+        });
+        QVERIFY(habilitado);
+        QVERIFY(!QFileInfo::exists(ruta_puntos()));
+    }
+    harness::writeFile(ruta_puntos(), fichero({{"Vieja", 5}}));
+    const harness::LockedFolder de_nuevo(harness::folder());
+    QVERIFY2(de_nuevo.failure().isEmpty(), qPrintable(de_nuevo.failure()));
+    // The file that is there is written over in place.
+    ver_mejores([&] {
+        QTest::mouseClick(Form_puntos->ui.Button_guardar, Qt::LeftButton);
+        habilitado = Form_puntos->ui.Button_guardar->isEnabled();
+    });
+    QVERIFY(!habilitado);
+    QVERIFY(harness::edges().messages.isEmpty());
+    QCOMPARE(harness::readFile(ruta_puntos()), fichero({{"Ana", 12}, {"Vieja", 5}}));
 }
 
 void TestMejores::comando_desde_la_carpeta_inicial()

@@ -3,12 +3,12 @@
 #include "platform/codepage.h"
 #include "platform/filedialogs.h"
 #include "platform/messages.h"
+#include "platform/savefile.h"
 #include "platform/sound.h"
 #include "results/Resultados.h"
 
 #include <QDate>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <bit>
 #include <cstring>
 
@@ -294,12 +294,12 @@ int guardar_resultados_dialogo(QWidget *owner)
 int guardar_resultados(QWidget *owner, const QString &ruta)
 {
     CursorEspera cursor;
-    // Written beside the old file and put in its place only when whole;
-    // unbuffered, so that a write that fails is seen before the commit.
-    QSaveFile fichero(ruta);
-    if (ruta.isEmpty() || !fichero.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    const SaveResult guardado = ruta.isEmpty() ? SaveResult::NotOpened : saveFile(ruta, [](QIODevice &f) {
+        return escribir(f, cabecera_resultados) && escribir_registros(f);
+    });
+    if (guardado == SaveResult::NotOpened)
         return error_resultados(cursor, owner, texto_no_grabado);
-    if (!escribir(fichero, cabecera_resultados) || !escribir_registros(fichero) || !fichero.commit())
+    if (guardado == SaveResult::NotWritten)
         return aviso_no_guardado(cursor);
     ultimo_fichero_resultados = ruta;
     return anotar_guardado();

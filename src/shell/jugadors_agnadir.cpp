@@ -2,6 +2,7 @@
 
 #include "platform/codepage.h"
 #include "platform/messages.h"
+#include "platform/savefile.h"
 #include "platform/sound.h"
 #include "results/fichero_resultados.h"
 #include "shell/comun.h"
@@ -9,7 +10,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 TForm_jugadores_agnadir *Form_jugadores_agnadir = nullptr;
 int32_t num_lista = 0;
@@ -28,13 +28,18 @@ const QString texto_no_abierto = QStringLiteral("\n¡¡ ERROR !!\n\nError en la 
 const QString texto_no_encontrado =
     QStringLiteral("\n¡¡ ERROR !!\n\nEl fichero de precios y niveles no se ha encontrado.\n");
 const QString texto_no_leido = QStringLiteral("\n¡¡ ERROR !!\n\nProblema al leer en fichero.\n");
+const QString caption_no_leido = QStringLiteral("jugadores");
 
-enum class Linea { leida, fin, error };
+// The first 49 lines of a list hold 23 characters and CR LF at most: a file
+// that needs more than that before them is not a list.
+constexpr qint64 largo_lista = max_lista * (largo_linea + 2);
+
+enum class Linea { leida, fin, error, larga };
 
 // One line into texto, its line end (LF, or CR LF) taken off. A line longer
 // than largo_linea is cut there and the rest of it passed over; a last line
-// without line end is not taken (fin).
-Linea leer_linea(QIODevice &f, QByteArray &texto)
+// without line end is not taken (fin). Each byte read counts against quedan.
+Linea leer_linea(QIODevice &f, QByteArray &texto, qint64 &quedan)
 {
     texto.clear();
     qsizetype leidos = 0;
@@ -45,6 +50,8 @@ Linea leer_linea(QIODevice &f, QByteArray &texto)
             return Linea::error;
         if (n == 0)
             return Linea::fin;
+        if (--quedan < 0)
+            return Linea::larga;
         if (c == '\n')
             break;
         if (++leidos <= largo_linea + 1)
@@ -54,6 +61,25 @@ Linea leer_linea(QIODevice &f, QByteArray &texto)
         texto.chop(1);
     texto.truncate(largo_linea);
     return Linea::leida;
+}
+
+// Up to cuantos names from f, in order; how the reading ended.
+Linea leer_nombres(QIODevice &f, int32_t cuantos, QStringList &nombres)
+{
+    qint64 quedan = largo_lista;
+    QByteArray texto;
+    Linea linea = Linea::leida;
+    while (nombres.size() < cuantos && (linea = leer_linea(f, texto, quedan)) == Linea::leida)
+        nombres << fromAnsi(texto.constData(), texto.size());
+    return linea;
+}
+
+// A list that could not be read: the question sound and the error box; result 0.
+int32_t fallo_de_lectura(QWidget *owner, const QString &texto, const QString &caption)
+{
+    questionBeep();
+    messageBox(owner, texto, caption, MsgIcon::Error);
+    return 0;
 }
 
 QByteArray en_ansi(const QString &texto)
@@ -230,13 +256,11 @@ int32_t TForm_jugadores_agnadir::guardar_lista(const QString &ruta)
     QByteArray texto;
     for (int i = 0; i < ui.ListBox1->count(); ++i)
         texto += en_ansi(ui.ListBox1->item(i)->text()) + "\r\n";
-    // Written beside the old file and put in its place only when whole.
-    QSaveFile fichero(ruta);
-    const bool abierto = fichero.open(QIODevice::WriteOnly);
-    const bool escrito = abierto && fichero.write(texto) == texto.size() && fichero.commit();
+    const SaveResult guardado = saveFile(ruta, [&texto](QIODevice &f) { return f.write(texto) == texto.size(); });
     cursor_espera(1);
-    if (escrito)
+    if (guardado == SaveResult::Saved)
         return 1;
+    const bool abierto = guardado == SaveResult::NotWritten;
     if (!abierto)
         beep();
     messageBox(this, abierto ? texto_no_grabado : texto_no_creado, caption_lista, MsgIcon::Error);
@@ -259,13 +283,20 @@ int32_t TForm_jugadores_agnadir::leer_lista(const QString &ruta, int32_t modo)
 {
     cursor_espera(0);
     QFile fichero(ruta);
-    if (!fichero.open(QIODevice::ReadOnly)) {
+    // Only a regular file can be a list: a pipe would wait for a writer and a
+    // device may never end.
+    if (!QFileInfo(ruta).isFile() || !fichero.open(QIODevice::ReadOnly)) {
         cursor_espera(1);
-        questionBeep();
         // A file that is there but will not open is not a missing one.
-        messageBox(this, QFileInfo::exists(ruta) ? texto_no_abierto : texto_no_encontrado, caption_lista,
-                   MsgIcon::Error);
-        return 0;
+        return fallo_de_lectura(this, QFileInfo::exists(ruta) ? texto_no_abierto : texto_no_encontrado,
+                                caption_lista);
+    }
+    QStringList nombres;
+    const Linea lectura = leer_nombres(fichero, modo == 1 ? max_lista : max_lista - num_lista, nombres);
+    if (lectura == Linea::larga) {
+        // Not a list: the players stay as they are.
+        cursor_espera(1);
+        return fallo_de_lectura(this, texto_no_leido, caption_no_leido);
     }
     if (modo == 1) {
         ui.ListBox1->clear();
@@ -275,18 +306,11 @@ int32_t TForm_jugadores_agnadir::leer_lista(const QString &ruta, int32_t modo)
         reiniciar_tablas();
         ui.xpButton_cancel->setEnabled(false);
     }
-    Linea linea = Linea::leida;
-    QByteArray texto;
-    while (num_lista < max_lista && (linea = leer_linea(fichero, texto)) == Linea::leida) {
-        ui.ListBox1->addItem(fromAnsi(texto.constData(), texto.size()));
-        ++num_lista;
-    }
+    ui.ListBox1->addItems(nombres);
+    num_lista += nombres.size();
     cursor_espera(1);
-    if (linea == Linea::error) {
-        questionBeep();
-        messageBox(this, texto_no_leido, QStringLiteral("jugadores"), MsgIcon::Error);
-        return 0;
-    }
+    if (lectura == Linea::error)
+        return fallo_de_lectura(this, texto_no_leido, caption_no_leido);
     num_jugadores = num_lista;
     if (num_lista > 0)
         jugador_actual = 1;

@@ -2,9 +2,9 @@
 
 #include "platform/codepage.h"
 #include "platform/messages.h"
+#include "platform/savefile.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <bit>
 
 // The records go to disk as they lie in memory: packed and little-endian.
@@ -163,12 +163,12 @@ void guardar_mejores(const QString &nombre_archivo)
         registros[i].puntuacion = mejores[i].puntuacion;
         ansiToOem(registros[i].nombre, sizeof registros[i].nombre);
     }
-    // Written beside the old file and put in its place only when whole.
-    QSaveFile fichero(directorio_puntos + nombre_archivo);
-    if (!fichero.open(QIODevice::WriteOnly))
+    const SaveResult guardado = saveFile(directorio_puntos + nombre_archivo, [&registros](QIODevice &f) {
+        return f.write(reinterpret_cast<const char *>(registros), sizeof registros) == qint64(sizeof registros);
+    });
+    if (guardado == SaveResult::NotOpened)
         return; // tried again with the button, which stays enabled
-    if (fichero.write(reinterpret_cast<const char *>(registros), sizeof registros) != qint64(sizeof registros)
-        || !fichero.commit()) {
+    if (guardado == SaveResult::NotWritten) {
         showMessage(QStringLiteral("Error.\n\nNo se ha podido grabar el archivo de puntuaciones."));
         return;
     }

@@ -18,7 +18,11 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QProcess>
 #include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
 
 namespace harness {
 
@@ -155,6 +159,75 @@ QByteArray readFile(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+Deadline::Deadline(int ms, const QString &what)
+{
+    const QByteArray test =
+        QByteArray(QTest::currentTestFunction()) + '(' + QByteArray(QTest::currentDataTag()) + ')';
+    const QByteArray message = what.toUtf8();
+    m_watch = std::thread([this, ms, test, message] {
+        std::unique_lock lock(m_mutex);
+        if (m_left.wait_for(lock, std::chrono::milliseconds(ms), [this] { return m_done; }))
+            return;
+        std::fprintf(stderr, "FAIL!  : %s %s: still running after %d ms\n", test.constData(), message.constData(),
+                     ms);
+        std::fflush(stderr);
+        std::_Exit(EXIT_FAILURE);
+    });
+}
+
+Deadline::~Deadline()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_done = true;
+    }
+    m_left.notify_one();
+    m_watch.join();
+}
+
+namespace {
+// chattr on folder; why it failed, or empty.
+QString chattr(const QString &flag, const QString &folder)
+{
+    QProcess p;
+    p.start(QStringLiteral("chattr"), {flag, folder});
+    if (!p.waitForFinished())
+        return QStringLiteral("chattr cannot be run: ") + p.errorString();
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return QStringLiteral("chattr %1 failed: %2").arg(flag, QString::fromLocal8Bit(p.readAllStandardError()));
+    return {};
+}
+} // namespace
+
+LockedFolder::LockedFolder(const QString &folder)
+    : m_folder(folder)
+{
+    if (geteuid() == 0) {
+        m_failure = chattr(QStringLiteral("+i"), folder);
+        m_immutable = m_failure.isEmpty();
+    } else {
+        m_permissions = QFile::permissions(folder);
+        const QFileDevice::Permissions write =
+            QFileDevice::WriteOwner | QFileDevice::WriteUser | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+        if (!QFile::setPermissions(folder, *m_permissions & ~write))
+            m_failure = QStringLiteral("the folder's permissions cannot be changed");
+    }
+    // Locked only if a new file is really kept out.
+    QFile probe(QDir(folder).absoluteFilePath(QStringLiteral(".probe")));
+    if (m_failure.isEmpty() && probe.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        probe.remove();
+        m_failure = QStringLiteral("new files can still be made in the folder");
+    }
+}
+
+LockedFolder::~LockedFolder()
+{
+    if (m_immutable)
+        chattr(QStringLiteral("-i"), m_folder);
+    if (m_permissions)
+        QFile::setPermissions(m_folder, *m_permissions);
 }
 
 ResultFlags resultFlags()

@@ -9,11 +9,16 @@
 #include "platform/messages.h"
 #include "platform/printer.h"
 
+#include <QFileDevice>
 #include <QList>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 class QWidget;
 
@@ -60,6 +65,43 @@ void advanceClock(uint32_t ms);
 // (empty when it cannot be read).
 void writeFile(const QString &path, const QByteArray &bytes);
 QByteArray readFile(const QString &path);
+
+// Ends the test program with a failure naming the test unless the scope is
+// left within ms: a call that hangs fails its test instead of hanging the run.
+class Deadline
+{
+public:
+    Deadline(int ms, const QString &what);
+    ~Deadline();
+    Deadline(const Deadline &) = delete;
+    Deadline &operator=(const Deadline &) = delete;
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_left;
+    bool m_done = false;
+    std::thread m_watch;
+};
+
+// While it lives, no new file can be made in folder, while the files already
+// there stay writable in place: the folder is made immutable when running as
+// root, whom permissions do not bind, and r-x otherwise. failure() says why
+// that could not be done (empty when it was).
+class LockedFolder
+{
+public:
+    explicit LockedFolder(const QString &folder);
+    ~LockedFolder();
+    LockedFolder(const LockedFolder &) = delete;
+    LockedFolder &operator=(const LockedFolder &) = delete;
+    QString failure() const { return m_failure; }
+
+private:
+    QString m_folder;
+    QString m_failure;
+    bool m_immutable = false;
+    std::optional<QFileDevice::Permissions> m_permissions;
+};
 
 // The flags that tell whether the results are saved and which file "Guardar" writes.
 struct ResultFlags
