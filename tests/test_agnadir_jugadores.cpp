@@ -272,6 +272,15 @@ void TestAgnadirJugadores::nueva_lista_data()
         llenas += nombres_llenos.last().toLatin1() + "\r\n";
     }
     QTest::newRow("60 líneas de 23 caracteres: las 49 primeras") << llenas << nombres_llenos.mid(0, 49);
+    // A class list of long full names: each is cut, none is refused.
+    QByteArray largos;
+    QStringList largos_cortados;
+    for (int i = 1; i <= 49; ++i) {
+        const QString nombre = QStringLiteral("María del Carmen Fernández de la Vega %1").arg(i, 2, 10, QLatin1Char('0'));
+        largos += nombre.toLatin1() + "\r\n"; // the Windows code page, for these letters
+        largos_cortados << nombre.left(23);
+    }
+    QTest::newRow("49 nombres largos, cortados") << largos << largos_cortados;
     QTest::newRow("última sin fin de línea") << QByteArray("Ana\r\nBea\r\nCarla") << QStringList{"Ana", "Bea"};
     QTest::newRow("línea vacía en medio") << QByteArray("Ana\r\n\r\nBea\r\n") << QStringList{"Ana", "", "Bea"};
     QTest::newRow("fines de línea solo LF") << QByteArray("Ana\nBea\n") << QStringList{"Ana", "Bea"};
@@ -547,7 +556,7 @@ void TestAgnadirJugadores::errores_de_archivo_data()
                 << boton << camino << "question" << "\n¡¡ ERROR !!\n\nError en la lectura del archivo.\n"
                 << "Jugadores";
     }
-    // More bytes before the 49th name than 49 lines of 23 characters hold.
+    // More bytes before the 49th name than any list of names needs.
     QTest::newRow("nueva lista de un archivo sin fines de línea")
         << "xpButton_leer_lista" << ruta("sin_fin.txt") << "question"
         << "\n¡¡ ERROR !!\n\nProblema al leer en fichero.\n" << "jugadores";

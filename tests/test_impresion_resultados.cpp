@@ -498,16 +498,19 @@ void TestImpresionResultados::paginas_y_copias_elegidas_data()
     QTest::addColumn<int>("hasta");
     QTest::addColumn<int>("copias");
     QTest::addColumn<bool>("intercaladas");
+    QTest::addColumn<bool>("inverso");
     QTest::addColumn<QList<int>>("impresas"); // the list's pages, in the order printed
     for (const bool de_archivo : {false, true}) {
         const char *origen = de_archivo ? "archivo" : "actuales";
         QTest::addRow("%s, 2 a 3, 2 copias intercaladas", origen)
-            << de_archivo << 2 << 3 << 2 << true << QList<int>{2, 3, 2, 3};
+            << de_archivo << 2 << 3 << 2 << true << false << QList<int>{2, 3, 2, 3};
         QTest::addRow("%s, 2 a 3, 2 copias sin intercalar", origen)
-            << de_archivo << 2 << 3 << 2 << false << QList<int>{2, 2, 3, 3};
+            << de_archivo << 2 << 3 << 2 << false << false << QList<int>{2, 2, 3, 3};
+        QTest::addRow("%s, 1 a 3, la última primero", origen)
+            << de_archivo << 1 << 3 << 1 << true << true << QList<int>{3, 2, 1};
     }
-    QTest::newRow("actuales, la 1, 3 copias") << false << 1 << 1 << 3 << true << QList<int>{1, 1, 1};
-    QTest::newRow("actuales, 90 a 99: ninguna") << false << 90 << 99 << 2 << true << QList<int>{};
+    QTest::newRow("actuales, la 1, 3 copias") << false << 1 << 1 << 3 << true << false << QList<int>{1, 1, 1};
+    QTest::newRow("actuales, 90 a 99: ninguna") << false << 90 << 99 << 2 << true << false << QList<int>{};
 }
 
 // A list of more than three pages printed with the pages and copies chosen
@@ -519,6 +522,7 @@ void TestImpresionResultados::paginas_y_copias_elegidas()
     QFETCH(int, hasta);
     QFETCH(int, copias);
     QFETCH(bool, intercaladas);
+    QFETCH(bool, inverso);
     QFETCH(QList<int>, impresas);
     printer().qprinter().setPageSize(QPageSize(QSizeF(100, 297), QPageSize::Millimeter));
     harness::edges().printChoices = [=](QPrinter &q) {
@@ -526,6 +530,7 @@ void TestImpresionResultados::paginas_y_copias_elegidas()
         q.setFromTo(desde, hasta);
         q.setCopyCount(copias);
         q.setCollateCopies(intercaladas);
+        q.setPageOrder(inverso ? QPrinter::LastPageFirst : QPrinter::FirstPageFirst);
     };
     if (de_archivo) {
         QList<TResultados_jugador> registros;

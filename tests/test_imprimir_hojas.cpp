@@ -282,14 +282,21 @@ void TestImprimirHojas::paginas_y_copias_elegidas_data()
     QTest::addColumn<int>("hasta");
     QTest::addColumn<int>("copias");
     QTest::addColumn<bool>("intercaladas");
+    QTest::addColumn<bool>("inverso");
     QTest::addColumn<QList<int>>("impresas"); // the sheet's pages, in the order printed
-    QTest::newRow("todas, una copia") << 0 << 0 << 1 << true << QList<int>{1, 2, 3, 4, 5};
-    QTest::newRow("2 a 3, 2 copias intercaladas") << 2 << 3 << 2 << true << QList<int>{2, 3, 2, 3};
-    QTest::newRow("2 a 3, 2 copias sin intercalar") << 2 << 3 << 2 << false << QList<int>{2, 2, 3, 3};
-    QTest::newRow("todas, 2 copias intercaladas") << 0 << 0 << 2 << true << QList<int>{1, 2, 3, 4, 5, 1, 2, 3, 4, 5};
-    QTest::newRow("la 5, 3 copias") << 5 << 5 << 3 << false << QList<int>{5, 5, 5};
-    QTest::newRow("4 a 9: hasta la última") << 4 << 9 << 1 << true << QList<int>{4, 5};
-    QTest::newRow("7 a 9: ninguna") << 7 << 9 << 2 << true << QList<int>{};
+    QTest::newRow("todas, una copia") << 0 << 0 << 1 << true << false << QList<int>{1, 2, 3, 4, 5};
+    QTest::newRow("2 a 3, 2 copias intercaladas") << 2 << 3 << 2 << true << false << QList<int>{2, 3, 2, 3};
+    QTest::newRow("2 a 3, 2 copias sin intercalar") << 2 << 3 << 2 << false << false << QList<int>{2, 2, 3, 3};
+    QTest::newRow("todas, 2 copias intercaladas")
+        << 0 << 0 << 2 << true << false << QList<int>{1, 2, 3, 4, 5, 1, 2, 3, 4, 5};
+    QTest::newRow("la 5, 3 copias") << 5 << 5 << 3 << false << false << QList<int>{5, 5, 5};
+    QTest::newRow("4 a 9: hasta la última") << 4 << 9 << 1 << true << false << QList<int>{4, 5};
+    QTest::newRow("7 a 9: ninguna") << 7 << 9 << 2 << true << false << QList<int>{};
+    QTest::newRow("todas, la última primero") << 0 << 0 << 1 << true << true << QList<int>{5, 4, 3, 2, 1};
+    QTest::newRow("2 a 3, 2 copias intercaladas, la última primero")
+        << 2 << 3 << 2 << true << true << QList<int>{3, 2, 3, 2};
+    QTest::newRow("2 a 3, 2 copias sin intercalar, la última primero")
+        << 2 << 3 << 2 << false << true << QList<int>{3, 3, 2, 2};
 }
 
 // Printing from the preview prints the pages and copies the user chose in
@@ -300,6 +307,7 @@ void TestImprimirHojas::paginas_y_copias_elegidas()
     QFETCH(int, hasta);
     QFETCH(int, copias);
     QFETCH(bool, intercaladas);
+    QFETCH(bool, inverso);
     QFETCH(QList<int>, impresas);
     harness::edges().printAnswers = {true};
     harness::edges().printChoices = [=](QPrinter &q) {
@@ -307,6 +315,7 @@ void TestImprimirHojas::paginas_y_copias_elegidas()
         q.setFromTo(desde, hasta);
         q.setCopyCount(copias);
         q.setCollateCopies(intercaladas);
+        q.setPageOrder(inverso ? QPrinter::LastPageFirst : QPrinter::FirstPageFirst);
     };
     imprimir(QStringLiteral("Clculomentalcombinado1"), QStringLiteral("5"));
     Report *informe = ultima_hoja()->informe();

@@ -59,8 +59,11 @@ void Printer::beginDoc()
     record(operation(PrintOp::BeginDoc));
     m_from = m_printer.fromPage();
     m_to = m_printer.toPage();
-    m_copies = m_printer.supportsMultipleCopies() ? 1 : qMax(1, m_printer.copyCount());
+    // A printer that makes copies itself also orders the pages itself.
+    const bool byHand = !m_printer.supportsMultipleCopies();
+    m_copies = byHand ? qMax(1, m_printer.copyCount()) : 1;
     m_collate = m_printer.collateCopies();
+    m_reverse = byHand && m_printer.pageOrder() == QPrinter::LastPageFirst;
     m_strokes.clear();
     m_chosen.clear();
     m_page = 1;
@@ -74,7 +77,9 @@ void Printer::endDoc()
     needPrinting();
     record(operation(PrintOp::EndDoc));
     endPage();
-    if (m_collate)
+    if (m_reverse)
+        printReversed();
+    else if (m_collate)
         for (int copy = 1; copy < m_copies; ++copy)
             for (const QList<Stroke> &page : std::as_const(m_chosen))
                 printAgain(page);
@@ -115,8 +120,9 @@ void Printer::paint(Stroke stroke)
     needPrinting();
     if (!pageChosen())
         return;
-    stroke(*m_painter);
-    if (m_copies > 1)
+    if (!m_reverse)
+        stroke(*m_painter);
+    if (m_copies > 1 || m_reverse)
         m_strokes << std::move(stroke);
 }
 
@@ -127,16 +133,16 @@ bool Printer::pageChosen() const
 
 void Printer::startPage()
 {
-    if (pageChosen())
+    if (pageChosen() && !m_reverse)
         newSheet();
 }
 
 // The current page is whole: its copies follow it unless they are collated.
 void Printer::endPage()
 {
-    if (!pageChosen() || m_copies == 1)
+    if (!pageChosen() || (m_copies == 1 && !m_reverse))
         return;
-    if (m_collate) {
+    if (m_collate || m_reverse) {
         m_chosen << m_strokes;
     } else {
         for (int copy = 1; copy < m_copies; ++copy)
@@ -156,6 +162,15 @@ void Printer::newSheet()
     } else if (!m_printer.newPage()) {
         throw PrinterError(QStringLiteral("La impresora no pudo empezar una página nueva."));
     }
+}
+
+// Last page first: every page was held back until the end.
+void Printer::printReversed()
+{
+    for (int copy = 0; copy < (m_collate ? m_copies : 1); ++copy)
+        for (auto page = m_chosen.crbegin(); page != m_chosen.crend(); ++page)
+            for (int again = 0; again < (m_collate ? 1 : m_copies); ++again)
+                printAgain(*page);
 }
 
 void Printer::printAgain(const QList<Stroke> &page)

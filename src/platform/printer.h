@@ -6,8 +6,9 @@
 // top left of the printable page; texts are placed by their top edge.
 //
 // A document goes out as the print dialog chose: only the pages of its page
-// range, and as many copies as it asked for, collated or not (a printer that
-// makes copies itself is given the pages once and the count).
+// range, as many copies as it asked for, collated or not, and last page first
+// if so asked (a printer that makes copies itself is given the pages once,
+// the count and the order).
 
 #include <QColor>
 #include <QFont>
@@ -111,6 +112,7 @@ private:
     void endPage();
     void newSheet();
     void printAgain(const QList<Stroke> &page);
+    void printReversed();
     QPrinter m_printer{QPrinter::HighResolution};
     std::unique_ptr<QPainter> m_painter; // from the first page sent to the end of the job
     bool m_open = false;
@@ -120,8 +122,9 @@ private:
     int m_to = 0;
     int m_copies = 1;
     bool m_collate = true;
-    QList<Stroke> m_strokes;       // the current page's, while copies are to be made
-    QList<QList<Stroke>> m_chosen; // the pages sent, for collated copies
+    bool m_reverse = false;
+    QList<Stroke> m_strokes;       // the current page's, kept for the copies or the order
+    QList<QList<Stroke>> m_chosen; // the pages sent, for collated copies or to go out last first
     QFont m_font;
     QColor m_color = Qt::black;
     QPen m_pen{Qt::black, 1};

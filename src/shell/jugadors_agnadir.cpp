@@ -30,9 +30,9 @@ const QString texto_no_encontrado =
 const QString texto_no_leido = QStringLiteral("\n¡¡ ERROR !!\n\nProblema al leer en fichero.\n");
 const QString caption_no_leido = QStringLiteral("jugadores");
 
-// The first 49 lines of a list hold 23 characters and CR LF at most: a file
-// that needs more than that before them is not a list.
-constexpr qint64 largo_lista = max_lista * (largo_linea + 2);
+// Longer lines are cut, so a list may hold long names, but not this much
+// before its 49th: a file that needs more is not a list.
+constexpr qint64 largo_lista = max_lista * qint64(1024);
 
 enum class Linea { leida, fin, error, larga };
 

@@ -143,6 +143,7 @@ void reset()
     printer().qprinter().setFromTo(0, 0);
     printer().qprinter().setCopyCount(1);
     printer().qprinter().setCollateCopies(true);
+    printer().qprinter().setPageOrder(QPrinter::FirstPageFirst);
     QFile::remove(printFile());
     QDir::setCurrent(folder());
     edges() = Edges{};
