@@ -8,6 +8,8 @@
 #include "shell/comun.h"
 #include "shell/menu.h"
 
+#include <ctime>
+
 class TestComun : public QObject
 {
     Q_OBJECT
@@ -36,6 +38,7 @@ private slots:
     void nombres_acotados();
     void sumas_anchas();
     void esperar_cuenta_con_vuelta();
+    void esperar_duerme();
 };
 
 void TestComun::anotar_data()
@@ -297,6 +300,25 @@ void TestComun::esperar_cuenta_con_vuelta()
     setTickSource([&] { ++lecturas; return ahora += 10; });
     esperar(300);
     QCOMPARE(lecturas, 31);
+    harness::start();
+}
+
+// The pause handles nothing, and it sleeps: the processor is not kept busy.
+void TestComun::esperar_duerme()
+{
+    setTickSource({});
+    const auto cpu = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
+    };
+    QElapsedTimer reloj;
+    reloj.start();
+    const double antes = cpu();
+    esperar(300);
+    const double gastado = cpu() - antes;
+    QVERIFY(reloj.elapsed() >= 299); // whole milliseconds of the tick count
+    QVERIFY2(gastado < 60, qPrintable(QStringLiteral("%1 ms of processor in a pause of 300 ms").arg(gastado)));
     harness::start();
 }
 

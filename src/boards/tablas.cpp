@@ -43,12 +43,6 @@ constexpr int32_t vueltas_animacion = 2;
 const QColor color_respuesta(0, 0, 255);
 const QColor color_fallo(255, 0, 0);
 
-void empezar_tabla()
-{
-    while (tablas_nueva_tabla() != 1) {
-    }
-}
-
 // A table index 0..10 not marked yet (index 0 always is), then marked.
 int32_t sortear_sin_repetir()
 {
@@ -134,7 +128,7 @@ void terminar_tabla()
         ++tablas_modo;
     if (tablas_errores_tabla <= fallos_tolerados && tablas_cambio_turno == turno_por_tabla)
         Tablero::cambiar_turno();
-    empezar_tabla();
+    tablas_nueva_tabla();
 }
 
 } // namespace
@@ -172,7 +166,7 @@ TForm_tablas::TForm_tablas(QWidget *owner)
 
 void TForm_tablas::nueva_cuenta()
 {
-    empezar_tabla();
+    tablas_nueva_tabla();
 }
 
 void TForm_tablas::FormShow()
@@ -237,7 +231,7 @@ void TForm_tablas::poner_orden(int32_t orden)
     ui.Preguntarenordencreciente1->setChecked(orden == orden_creciente);
     ui.Preguntarenordendecreciente1->setChecked(orden == orden_decreciente);
     ui.Preguntaralazar1->setChecked(orden == orden_al_azar);
-    empezar_tabla();
+    tablas_nueva_tabla();
 }
 
 void TForm_tablas::Preguntarenordencreciente1Click() { poner_orden(orden_creciente); }
@@ -272,8 +266,7 @@ int32_t tablas_nueva_tabla()
     f->mostrar_totales();
     if (tablas_errores_tabla > fallos_tolerados && tablas_repetir != 0) {
         // The same table again, as it stands.
-        f->ui.Label_tabla->setText(titulo_tabla());
-        f->ui.Label_tabla->setText(f->ui.Label_tabla->text() + QStringLiteral(" (repetición)"));
+        f->ui.Label_tabla->setText(titulo_tabla() + QStringLiteral(" (repetición)"));
     } else {
         tablas_tabla = elegir_tabla();
         for (int32_t i = 0; i <= ultima_pregunta; ++i) {
@@ -333,7 +326,7 @@ void tablas_marcar_menu()
 {
     for (const auto &[item, modo] : Form_tablas->modos())
         item->setChecked(modo == tablas_modo);
-    empezar_tabla();
+    tablas_nueva_tabla();
 }
 
 void tablas_borrar_contadores()

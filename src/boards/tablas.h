@@ -44,7 +44,7 @@ public:
     const QList<std::pair<QAction *, int32_t>> &modos() const { return m_modos; }
 
 protected:
-    // A new table (tablas_nueva_tabla until it is done).
+    // A new table.
     void nueva_cuenta() override;
     // First placement, the table's misses zeroed, a new table.
     void FormShow() override;
@@ -94,7 +94,7 @@ extern int32_t tablas_pregunta;
 extern int32_t tablas_vueltas_gif;
 
 // Chooses or repeats the table, fills the window, orders the questions, asks
-// the first and restarts the clock; 1 when done.
+// the first and restarts the clock; always done at once (1).
 int32_t tablas_nueva_tabla();
 // Edit_res moved onto the product asked, emptied and focused.
 void tablas_preguntar();

@@ -155,7 +155,7 @@ private:
     int m_margins[4] = {100, 100, 100, 100};
     QString m_title;
     QList<ReportPage> m_pages;
-    ReportPreview *m_preview = nullptr; // a window of its own, deleted with the report
+    ReportPreview *m_preview = nullptr; // a window of its own; like the report, it lives until the program ends
 };
 
 // Tenths of a millimetre in design pixels.

@@ -22,7 +22,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 TResultados_jugador resultados[max_jugadores] = {};
 TPuntos_jugador puntos_jugadores[max_jugadores + 1] = {};
@@ -182,9 +184,10 @@ void musica_acierto(int on)
 
 void esperar(uint32_t ms)
 {
+    // Nothing is handled meanwhile: the thread sleeps between looks at the clock.
     const uint32_t inicio = tickCount();
-    while (static_cast<uint32_t>(tickCount() - inicio) < ms) {
-    }
+    while (static_cast<uint32_t>(tickCount() - inicio) < ms)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 void cursor_espera(int n)
