@@ -19,6 +19,8 @@ namespace {
 
 Form *s_mainForm = nullptr;
 bool s_programMinimized = false;
+// The frame the window manager last put around a window with a title bar.
+QMargins s_lastFrame;
 // The windows in the order they were last shown.
 QList<QPointer<Form>> s_shownOrder;
 // The windows that went with the program when it was minimised.
@@ -309,14 +311,20 @@ void Form::learnFrame()
         return;
     m_frameAsked = true;
     m_frame = askFrameExtents(this);
-    if (m_wanted) {
-        const QPoint wanted = *std::exchange(m_wanted, std::nullopt);
-        place(wanted.x(), wanted.y());
-    }
+    // A window manager that does not say gives its windows alike frames.
+    if (m_frame.isNull() && !windowFlags().testFlag(Qt::FramelessWindowHint))
+        m_frame = s_lastFrame;
 }
 
-int Form::Left() const { return m_wanted ? m_wanted->x() : geometry().x() - frame().left(); }
-int Form::Top() const { return m_wanted ? m_wanted->y() : geometry().y() - frame().top(); }
+QPoint Form::framePlace() const
+{
+    if (m_place && !isVisible())
+        return *m_place;
+    return geometry().topLeft() - QPoint(frame().left(), frame().top());
+}
+
+int Form::Left() const { return framePlace().x(); }
+int Form::Top() const { return framePlace().y(); }
 void Form::setLeft(int x) { place(x, Top()); }
 void Form::setTop(int y) { place(Left(), y); }
 
@@ -328,8 +336,7 @@ void Form::place(int left, int top)
         move(left, top);
         return;
     }
-    if (!m_frameAsked && frameGeometry() == geometry())
-        m_wanted = QPoint(left, top);
+    m_place = QPoint(left, top);
     const QMargins m = frame();
     setGeometry(QRect(QPoint(left + m.left(), top + m.top()), size()));
 }
@@ -377,7 +384,25 @@ void Form::showEvent(QShowEvent *event)
     s_shownOrder.removeAll(this);
     s_shownOrder << this;
     learnFrame();
+    if (m_place) {
+        // Where the window manager left it when it gave it up: Qt's view first
+        // catches up, so that the new place is not taken for the old one.
+        const QPoint left = waitUntilWithdrawn(this);
+        if (left != geometry().topLeft())
+            setGeometry(QRect(left, size()));
+        place(m_place->x(), m_place->y());
+    }
     FormShow();
+}
+
+// The place is kept while the window is hidden: window managers put a window
+// they give up where its frame was, which would move it one frame lower
+// at each showing.
+void Form::hideEvent(QHideEvent *event)
+{
+    if (!event->spontaneous() && m_place)
+        m_place = geometry().topLeft() - QPoint(frame().left(), frame().top());
+    QMainWindow::hideEvent(event);
 }
 
 void Form::closeEvent(QCloseEvent *event)
@@ -387,6 +412,13 @@ void Form::closeEvent(QCloseEvent *event)
     if (event->spontaneous() && !m_closeBox)
         return;
     Close();
+}
+
+void Form::moveEvent(QMoveEvent *event)
+{
+    QMainWindow::moveEvent(event);
+    if (isVisible() && !windowFlags().testFlag(Qt::FramelessWindowHint) && frameGeometry() != geometry())
+        s_lastFrame = frame();
 }
 
 void Form::changeEvent(QEvent *event)

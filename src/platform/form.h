@@ -93,9 +93,11 @@ protected:
     virtual void FormClose(CloseAction &action) { Q_UNUSED(action); }
 
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
 
 private:
     void applyBorder();
@@ -104,6 +106,7 @@ private:
     void setTransientFor(QWidget *below);
     QMargins frame() const;
     void learnFrame();
+    QPoint framePlace() const;
     int m_modalResult = mrNone;
     QEventLoop *m_modalLoop = nullptr;
     bool m_keyPreview = false;
@@ -111,7 +114,7 @@ private:
     bool m_closeBox = true;
     bool m_frameAsked = false;
     QMargins m_frame;
-    std::optional<QPoint> m_wanted; // the frame's place, until the frame is known
+    std::optional<QPoint> m_place; // the frame's place, on X11 once given, kept while hidden
     QPointer<QPushButton> m_defaultButton;
 };
 

@@ -128,7 +128,19 @@ void tellWindowManager(xcb_connection_t *c, xcb_window_t window, const char *req
     xcb_flush(c);
 }
 
+constexpr uint32_t withdrawnState = 0;
 constexpr uint32_t iconicState = 3;
+
+// WM_STATE's state; withdrawn when the window manager has none.
+uint32_t wmState(xcb_connection_t *c, xcb_window_t window)
+{
+    const xcb_atom_t wmStateAtom = atom(c, "WM_STATE");
+    Reply<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(c, xcb_get_property(c, false, window, wmStateAtom, wmStateAtom, 0, 2), nullptr));
+    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4)
+        return withdrawnState;
+    return *static_cast<const uint32_t *>(xcb_get_property_value(reply.get()));
+}
 
 class IconicWatch : public QAbstractNativeEventFilter
 {
@@ -150,7 +162,7 @@ public:
         const auto *notify = reinterpret_cast<const xcb_property_notify_event_t *>(event);
         if (notify->atom != m_wmState || notify->window != xcb_window_t(m_window->internalWinId()))
             return false;
-        const bool iconic = state(notify->window) == iconicState;
+        const bool iconic = wmState(m_c, notify->window) == iconicState;
         if (iconic != m_iconic) {
             m_iconic = iconic;
             m_iconified(iconic);
@@ -159,20 +171,25 @@ public:
     }
 
 private:
-    uint32_t state(xcb_window_t window) const
-    {
-        Reply<xcb_get_property_reply_t> reply(
-            xcb_get_property_reply(m_c, xcb_get_property(m_c, false, window, m_wmState, m_wmState, 0, 2), nullptr));
-        if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4)
-            return 0;
-        return *static_cast<const uint32_t *>(xcb_get_property_value(reply.get()));
-    }
     xcb_connection_t *m_c;
     xcb_atom_t m_wmState;
     QPointer<QWidget> m_window;
     std::function<void(bool)> m_iconified;
     bool m_iconic = false;
 };
+
+// Polls until done() holds, for as long as a window manager takes to answer.
+bool waitForWindowManager(const std::function<bool()> &done)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!done()) {
+        if (waited.elapsed() > answer_wait_ms)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
 
 } // namespace
 
@@ -200,13 +217,8 @@ QMargins askFrameExtents(QWidget *window)
         return margins;
     const PlainMotifHints plain(c, id);
     tellWindowManager(c, id, "_NET_REQUEST_FRAME_EXTENTS");
-    QElapsedTimer waited;
-    waited.start();
-    while (!readExtents(c, id, extents, margins)) {
-        if (waited.elapsed() > answer_wait_ms)
-            return {};
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    if (!waitForWindowManager([&] { return readExtents(c, id, extents, margins); }))
+        return {};
     return margins;
 }
 
@@ -215,4 +227,16 @@ void askToRestore(QWidget *window)
     xcb_connection_t *c = connection();
     if (c && window->internalWinId())
         tellWindowManager(c, xcb_window_t(window->internalWinId()), "_NET_ACTIVE_WINDOW", {1});
+}
+
+QPoint waitUntilWithdrawn(QWidget *window)
+{
+    xcb_connection_t *c = connection();
+    const auto id = xcb_window_t(window->internalWinId());
+    if (!c || !id)
+        return window->geometry().topLeft();
+    waitForWindowManager([&] { return wmState(c, id) == withdrawnState; });
+    Reply<xcb_translate_coordinates_reply_t> reply(
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, id, defaultRoot(c), 0, 0), nullptr));
+    return reply ? QPoint(reply->dst_x, reply->dst_y) : window->geometry().topLeft();
 }

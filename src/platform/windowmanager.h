@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMargins>
+#include <QPoint>
 #include <functional>
 
 class QWidget;
@@ -21,3 +22,8 @@ void watchIconicState(QWidget *window, std::function<void(bool iconic)> iconifie
 // Asks the window manager to bring an iconified window back: mapping it again
 // is not enough for every window manager (matchbox).
 void askToRestore(QWidget *window);
+
+// Before a window that was hidden is shown again: waits a moment, if need be,
+// until the window manager has given it up (ICCCM), and returns where the X
+// server has it then, which Qt may not have heard yet.
+QPoint waitUntilWithdrawn(QWidget *window);

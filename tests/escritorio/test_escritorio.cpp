@@ -118,12 +118,32 @@ public:
         const QList<uint32_t> e = propiedad(w, "WM_STATE");
         return e.isEmpty() ? -1 : int(e.first());
     }
+    // The frame, as the window manager says it (_NET_FRAME_EXTENTS) or, where it
+    // says nothing, as its frame window stands around the window.
     std::optional<QMargins> marco(xcb_window_t w)
     {
         const QList<uint32_t> e = propiedad(w, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL);
-        if (e.size() != 4)
+        if (e.size() == 4)
+            return QMargins(int(e[0]), int(e[2]), int(e[1]), int(e[3]));
+        const xcb_window_t de_la_raiz = ancestro_en_la_raiz(w);
+        if (!de_la_raiz || de_la_raiz == w)
             return std::nullopt;
-        return QMargins(int(e[0]), int(e[2]), int(e[1]), int(e[3]));
+        const QRect fuera = geometria(de_la_raiz), dentro = geometria(w);
+        return QMargins(dentro.left() - fuera.left(), dentro.top() - fuera.top(), fuera.right() - dentro.right(),
+                        fuera.bottom() - dentro.bottom());
+    }
+    xcb_window_t ancestro_en_la_raiz(xcb_window_t w)
+    {
+        for (;;) {
+            auto *r = xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr);
+            if (!r)
+                return 0;
+            const xcb_window_t padre = r->parent;
+            free(r);
+            if (padre == root || !padre)
+                return w;
+            w = padre;
+        }
     }
     QPoint sitio(xcb_window_t w)
     {
@@ -362,11 +382,14 @@ private slots:
 
     void primera_colocacion_data();
     void primera_colocacion();
+    void otra_vez_en_su_sitio_data();
+    void otra_vez_en_su_sitio();
     void botones_del_titulo_data();
     void botones_del_titulo();
     void sin_caja_de_cierre_no_se_cierra_data();
     void sin_caja_de_cierre_no_se_cierra();
     void el_premio_solo_sale_por_seguir();
+    void aviso_de_fallo_delante_del_tablero();
     void minimizar_con_el_programa();
     void dialogos_desde_ventanas_modales_data();
     void dialogos_desde_ventanas_modales();
@@ -438,8 +461,7 @@ void TestEscritorio::primera_colocacion()
     QFETCH(QString, ventana);
     QFETCH(QPoint, desplazamiento);
     const std::optional<QMargins> marco_menu = m_x.marco(xid(Form_menu));
-    if (!marco_menu)
-        QSKIP(qPrintable(m_gestor + QStringLiteral(" tells no frame sizes: the frame's place cannot be known")));
+    QVERIFY(marco_menu);
     auto *v = Form_menu->findChild<QAction *>(orden);
     auto *f = ventana_del_juego(ventana);
     QVERIFY(v && f && !f->isVisible());
@@ -466,6 +488,41 @@ void TestEscritorio::primera_colocacion()
     else
         cerrar_cuenta_actual();
     QVERIFY(esperar_a([&] { return !f->isVisible(); }));
+}
+
+// Shown again, at once after it was closed, a window stands where it stood:
+// the window manager's giving it up does not move it one frame lower.
+void TestEscritorio::otra_vez_en_su_sitio_data()
+{
+    QTest::addColumn<QString>("orden");
+    QTest::addColumn<QString>("ventana");
+    QTest::newRow("dos cifras") << "m_2cifras" << "Form_multip2";
+    QTest::newRow("visor") << "Mostrartablasdemultiplicar1" << "Form_ver_tabla";
+}
+
+void TestEscritorio::otra_vez_en_su_sitio()
+{
+    QFETCH(QString, orden);
+    QFETCH(QString, ventana);
+    QAction *v = Form_menu->findChild<QAction *>(orden);
+    Form *f = ventana_del_juego(ventana);
+    QVERIFY(v && f);
+    const auto cerrar = [&] {
+        if (f == Form_ver_tabla)
+            v->trigger();
+        else
+            cerrar_cuenta_actual();
+    };
+    QList<QPoint> sitios;
+    for (int vez = 0; vez < 4; ++vez) {
+        v->trigger();
+        QVERIFY(esperar_a([&] { return m_x.estado(xid(f)) == normal; }));
+        QTest::qWait(300);
+        sitios << m_x.sitio(xid(f)); // the inner area: the frame stays the same
+        cerrar();
+        QVERIFY(!f->isVisible());
+    }
+    QCOMPARE(sitios, QList<QPoint>(4, sitios.first()));
 }
 
 // The title bar's buttons are those of each window's border: the boards and
@@ -585,6 +642,31 @@ void TestEscritorio::el_premio_solo_sale_por_seguir()
     });
     QVERIFY(cara_vista);
     QVERIFY(!Form_muchos_aciertos->isVisible());
+}
+
+// A wrong digit on a board, which stays on top of the program's windows,
+// brings the wrong-answer window in front of the board.
+void TestEscritorio::aviso_de_fallo_delante_del_tablero()
+{
+    Form_menu->ui.m_2cifras->trigger();
+    QVERIFY(esperar_a([&] { return m_x.estado(xid(Form_multip2)) == normal && Form_multip2->isActiveWindow(); }));
+    bool delante = false;
+    cuando_aparezca([](QWidget *w) { return w == Form_aviso_error; }, [&](QWidget *) {
+        const auto seguir = qScopeGuard([] { QTest::mouseClick(Form_aviso_error->ui.Button_seguir, Qt::LeftButton); });
+        QVERIFY(esperar_a([&] { return m_x.estado(xid(Form_aviso_error)) == normal; }));
+        QTest::qWait(200);
+        const QList<uint32_t> pila = m_x.apilamiento();
+        QVERIFY(pila.indexOf(xid(Form_aviso_error)) > pila.indexOf(xid(Form_multip2)));
+        QVERIFY(pila.indexOf(xid(Form_multip2)) > pila.indexOf(xid(Form_menu)));
+        delante = true;
+        capturar(QStringLiteral("aviso_de_fallo"));
+    });
+    // Some digit is wrong for the cell asked.
+    for (char cifra = '0'; cifra <= '9' && !Form_aviso_error->isVisible() && !delante; ++cifra)
+        QTest::keyClick(QApplication::focusWidget(), cifra);
+    QVERIFY(delante);
+    QVERIFY(!Form_aviso_error->isVisible() && Form_multip2->isVisible());
+    cerrar_cuenta_actual();
 }
 
 // Minimising the main window minimises the program: the open board and the
