@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds La Cifrolia and runs its tests without a display, then the desktop tests, each on an X
-# server of its own with a window manager (Xvfb with metacity, and with matchbox).
+# server of its own with a window manager (Xvfb with metacity, matchbox and openbox).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/build.sh"
 cd "$top/build"
 QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy ctest --output-on-failure -j "$(nproc)" -LE escritorio "$@"
-ctest --output-on-failure -j 2 -L escritorio "$@"
+ctest --output-on-failure -j 3 -L escritorio "$@"

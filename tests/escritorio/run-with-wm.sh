@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # run-with-wm.sh WM PROGRAM [ARGS...]
-# Runs PROGRAM on an X server of its own (Xvfb, 1280x800) under the window manager WM (metacity or
-# matchbox), with a time limit, and ends both afterwards. The user's display is never touched.
+# Runs PROGRAM on an X server of its own (Xvfb, 1280x800) under the window manager WM (metacity,
+# matchbox or openbox), with a time limit, and ends both afterwards. The user's display is never touched.
 set -euo pipefail
 wm=${1:?usage: run-with-wm.sh WM PROGRAM [ARGS...]}
 shift

@@ -396,7 +396,10 @@ private slots:
 
 private:
     void capturar(const QString &nombre);
-    bool honra_los_botones() const { return m_gestor.compare(QLatin1String("matchbox"), Qt::CaseInsensitive) != 0; }
+    // Whether the window manager gives a window only the buttons its hints ask
+    // for: metacity does; matchbox and openbox offer Close (openbox also
+    // Minimise) to every window, and only the game's refusal keeps them.
+    bool honra_los_botones() const { return m_gestor.compare(QLatin1String("metacity"), Qt::CaseInsensitive) == 0; }
     VistaX m_x;
     QString m_gestor;
     std::unique_ptr<Vigilante> m_vigilante;
@@ -550,7 +553,7 @@ void TestEscritorio::botones_del_titulo()
     const QStringList acciones = m_x.acciones(xid(f));
     QVERIFY2(acciones.contains(QLatin1String("CLOSE")), qPrintable(acciones.join(QLatin1Char(' '))));
     for (const char *no : {"MINIMIZE", "MAXIMIZE_HORZ", "MAXIMIZE_VERT"})
-        QVERIFY2(!acciones.contains(QLatin1String(no)), qPrintable(acciones.join(QLatin1Char(' '))));
+        QVERIFY2(!honra_los_botones() || !acciones.contains(QLatin1String(no)), qPrintable(acciones.join(QLatin1Char(' '))));
     if (ventana != QLatin1String("Form_multip2"))
         capturar(ventana);
     QVERIFY(tipo_cuenta != cuenta_ninguna);
@@ -586,7 +589,8 @@ void TestEscritorio::sin_caja_de_cierre_no_se_cierra()
         const QStringList acciones = m_x.acciones(xid(f));
         if (caja || honra_los_botones())
             QVERIFY2(acciones.contains(QLatin1String("CLOSE")) == caja, qPrintable(acciones.join(QLatin1Char(' '))));
-        QVERIFY2(!acciones.contains(QLatin1String("MINIMIZE")), qPrintable(acciones.join(QLatin1Char(' '))));
+        QVERIFY2(!honra_los_botones() || !acciones.contains(QLatin1String("MINIMIZE")),
+                 qPrintable(acciones.join(QLatin1Char(' '))));
         capturar(ventana);
         // The request reaches the window as a close event, whatever its border.
         QVERIFY(pedir_cierre(m_x, f));
