@@ -1,7 +1,7 @@
 #include "platform/windowmanager.h"
 
-#include <QElapsedTimer>
 #include <QAbstractNativeEventFilter>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QWidget>

@@ -6,8 +6,9 @@
 
 class QWidget;
 
-// What the X11 window manager tells about a window's frame. Without X11 or
-// without a window manager (the offscreen platform) there is no frame.
+// What the X11 window manager says of a window and is asked about it: its
+// frame, its iconic state. Without X11 (the offscreen platform) there is
+// nobody to ask: no frame, no state, nothing done.
 
 // The frame the window manager puts, or will put, around a top-level window:
 // for a window not yet mapped it is asked for (_NET_REQUEST_FRAME_EXTENTS)
