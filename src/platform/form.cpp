@@ -311,8 +311,9 @@ void Form::learnFrame()
         return;
     m_frameAsked = true;
     m_frame = askFrameExtents(this);
-    // A window manager that does not say gives its windows alike frames.
-    if (m_frame.isNull() && !windowFlags().testFlag(Qt::FramelessWindowHint))
+    // A window manager that does not say gives its windows alike frames;
+    // without X11 the platform frames the window itself.
+    if (m_frame.isNull() && x11Connection() && !windowFlags().testFlag(Qt::FramelessWindowHint))
         m_frame = s_lastFrame;
 }
 

@@ -290,6 +290,16 @@ Form *ventana_del_juego(const QString &nombre)
     return nullptr;
 }
 
+// Closes a window that the menu item showed: the viewer by its item again,
+// a board as the game closes the open board.
+void cerrar(QAction *orden, Form *ventana)
+{
+    if (ventana == Form_ver_tabla)
+        orden->trigger();
+    else
+        cerrar_cuenta_actual();
+}
+
 // A pop-up menu's item, by name.
 QAction *elemento_de_menu(const QString &nombre)
 {
@@ -486,10 +496,7 @@ void TestEscritorio::primera_colocacion()
     QCOMPARE(sitio_del_marco(), menu + desplazamiento);
     QCOMPARE(al_mostrarse, menu + desplazamiento);
     QCOMPARE(QPoint(f->Left(), f->Top()), QPoint(Form_menu->Left(), Form_menu->Top()) + desplazamiento);
-    if (f == Form_ver_tabla)
-        v->trigger();
-    else
-        cerrar_cuenta_actual();
+    cerrar(v, f);
     QVERIFY(esperar_a([&] { return !f->isVisible(); }));
 }
 
@@ -510,19 +517,13 @@ void TestEscritorio::otra_vez_en_su_sitio()
     QAction *v = Form_menu->findChild<QAction *>(orden);
     Form *f = ventana_del_juego(ventana);
     QVERIFY(v && f);
-    const auto cerrar = [&] {
-        if (f == Form_ver_tabla)
-            v->trigger();
-        else
-            cerrar_cuenta_actual();
-    };
     QList<QPoint> sitios;
     for (int vez = 0; vez < 4; ++vez) {
         v->trigger();
         QVERIFY(esperar_a([&] { return m_x.estado(xid(f)) == normal; }));
         QTest::qWait(300);
         sitios << m_x.sitio(xid(f)); // the inner area: the frame stays the same
-        cerrar();
+        cerrar(v, f);
         QVERIFY(!f->isVisible());
     }
     QCOMPARE(sitios, QList<QPoint>(4, sitios.first()));
