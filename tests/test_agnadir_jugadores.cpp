@@ -156,6 +156,7 @@ private slots:
     void cuatro_con_puntos_y_dos_a_mano();
     void escribir_y_leer();
     void guardar_en_carpeta_sin_escritura();
+    void guardar_sobre_fifo_en_carpeta_sin_escritura();
     void cancelar_tras_agnadir_de_archivo_data();
     void cancelar_tras_agnadir_de_archivo();
     void nueva_lista_con_resultados_sin_guardar();
@@ -457,6 +458,35 @@ void TestAgnadirJugadores::guardar_en_carpeta_sin_escritura()
     QCOMPARE(harness::readFile(existente), QByteArray("Bego\xF1" "a\r\nLuis\r\n"));
     QCOMPARE(ruta_lista_jugadores, existente);
     QCOMPARE(QDir(ruta("cerrada")).entryList(QDir::Files | QDir::Hidden), QStringList{"grupo.txt"});
+}
+
+void TestAgnadirJugadores::guardar_sobre_fifo_en_carpeta_sin_escritura()
+{
+    QDir(ruta("cerrada")).removeRecursively();
+    QVERIFY(QDir(harness::folder()).mkdir(QStringLiteral("cerrada")));
+    const QString fifo = ruta("cerrada/fifo.txt");
+    QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const harness::LockedFolder cerrada(ruta("cerrada"));
+    if (!cerrada.failure().isEmpty())
+        QSKIP(qPrintable(cerrada.failure()));
+    // Only a regular file is written in place: a pipe would wait for a reader.
+    const QString ruta_antes = ruta_lista_jugadores;
+    harness::edges().fileAnswers << fifo; // then cancel
+    {
+        const harness::Deadline plazo(10000, QStringLiteral("saving the list onto ") + fifo);
+        en_dialogo([] {
+            agnadir(QStringLiteral("Luis"));
+            pulsar(ui().xpButton_guarda_lista);
+        });
+    }
+    QCOMPARE(harness::edges().sounds, QStringList{"beep"});
+    QCOMPARE(harness::edges().messages.size(), 1);
+    QCOMPARE(harness::edges().messages.first().text,
+             QStringLiteral("¡¡Error!!\n\nError en la grabación del archivo.\n"));
+    QCOMPARE(harness::edges().fileDialogs.size(), 2);
+    QCOMPARE(ruta_lista_jugadores, ruta_antes);
+    QCOMPARE(QDir(ruta("cerrada")).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{"fifo.txt"});
 }
 
 void TestAgnadirJugadores::cancelar_tras_agnadir_de_archivo_data()

@@ -4,6 +4,7 @@
 
 #include "platform/clock.h"
 #include "platform/codepage.h"
+#include "platform/help.h"
 #include "shell/acierto.h"
 #include "shell/comun.h"
 #include "shell/menu.h"
@@ -247,19 +248,24 @@ void TestComun::ayuda_en_el_visor_instalado_data()
 {
     // Only xchm can be sent to a topic; the others get the file alone.
     QTest::addColumn<QStringList>("instalados");
+    QTest::addColumn<QString>("archivo");
     QTest::addColumn<QString>("lanzado");
-    QTest::newRow("xchm") << QStringList{"xchm"} << "xchm|-c|510|cifrolia.chm";
-    QTest::newRow("xchm antes que kchmviewer") << QStringList{"kchmviewer", "xchm"} << "xchm|-c|510|cifrolia.chm";
-    QTest::newRow("kchmviewer") << QStringList{"kchmviewer"} << "kchmviewer|cifrolia.chm";
-    QTest::newRow("ninguno") << QStringList{} << "xdg-open|cifrolia.chm";
+    QTest::newRow("xchm") << QStringList{"xchm"} << "cifrolia.chm" << "xchm|-c|510|cifrolia.chm";
+    QTest::newRow("xchm antes que kchmviewer")
+        << QStringList{"kchmviewer", "xchm"} << "cifrolia.chm" << "xchm|-c|510|cifrolia.chm";
+    QTest::newRow("kchmviewer") << QStringList{"kchmviewer"} << "cifrolia.chm" << "kchmviewer|cifrolia.chm";
+    QTest::newRow("ninguno") << QStringList{} << "cifrolia.chm" << "xdg-open|cifrolia.chm";
+    // A blank in the name stays within its one argument.
+    QTest::newRow("nombre con blanco") << QStringList{"xchm"} << "mi ayuda.chm" << "xchm|-c|510|mi ayuda.chm";
 }
 
 void TestComun::ayuda_en_el_visor_instalado()
 {
     QFETCH(QStringList, instalados);
+    QFETCH(QString, archivo);
     QFETCH(QString, lanzado);
     harness::edges().programs = instalados;
-    mostrar_ayuda(nullptr, 510);
+    runHelpViewer(510, archivo);
     QCOMPARE(harness::edges().launches, QStringList{lanzado});
 }
 

@@ -19,6 +19,7 @@
 #include <csignal>
 #include <cstring>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -227,6 +228,8 @@ private slots:
     void guardar_tras_solo_agnadir();
     void carpeta_que_no_existe();
     void carpeta_sin_escritura();
+    void fifo_en_carpeta_sin_escritura_data();
+    void fifo_en_carpeta_sin_escritura();
     void disco_lleno_al_guardar();
     void disco_lleno_al_agnadir_data();
     void disco_lleno_al_agnadir();
@@ -538,6 +541,44 @@ void TestFicheroResultados::carpeta_sin_escritura()
     QCOMPARE(guardar_resultados(Form_Resultados, ultimo_fichero_resultados), 1);
     QCOMPARE(harness::readFile(camino), cabecera_de_hoy() + registros_en_memoria(10));
     QCOMPARE(archivos_de(ruta("f")), QStringList{QStringLiteral("w.rmt")});
+}
+
+void TestFicheroResultados::fifo_en_carpeta_sin_escritura_data()
+{
+    QTest::addColumn<QString>("orden");
+    QTest::addColumn<QString>("texto");
+    QTest::newRow("guardar como") << "Guardarcomo1" << texto_no_grabado;
+    QTest::newRow("añadir") << "Aadiralarchivo1" << texto_no_creado;
+}
+
+// A pipe is no results file: written in place it would wait for a reader.
+void TestFicheroResultados::fifo_en_carpeta_sin_escritura()
+{
+    QFETCH(QString, orden);
+    QFETCH(QString, texto);
+    const QString fifo = ruta("f/fifo.rmt");
+    QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const harness::LockedFolder cerrada(ruta("f"));
+    if (!cerrada.failure().isEmpty())
+        QSKIP(qPrintable(cerrada.failure()));
+    preparar_cabecera_resultados();
+    poner_jugadores(3);
+    resultados_guardados = 0;
+    const harness::ResultFlags antes = harness::resultFlags();
+    const QString etiqueta = Form_Resultados->ui.Label_archivo->text();
+    QAction *accion = Form_Resultados->PopupMenu_guardar.findChild<QAction *>(orden);
+    QVERIFY(accion);
+    harness::edges().fileAnswers << fifo; // then cancel
+    {
+        const harness::Deadline plazo(10000, orden + QStringLiteral(" onto ") + fifo);
+        accion->trigger();
+    }
+    comprobar_error(texto);
+    QCOMPARE(harness::edges().fileDialogs.size(), 2);
+    QCOMPARE(harness::resultFlags(), antes);
+    QCOMPARE(Form_Resultados->ui.Label_archivo->text(), etiqueta);
+    QCOMPARE(QDir(ruta("f")).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{"fifo.rmt"});
 }
 
 void TestFicheroResultados::disco_lleno_al_guardar()

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QtEndian>
+#include <sys/stat.h>
 
 namespace {
 
@@ -144,6 +145,7 @@ private slots:
     void archivo_corto();
     void no_se_puede_grabar();
     void grabar_en_carpeta_sin_escritura();
+    void grabar_sobre_fifo_en_carpeta_sin_escritura();
     void comando_desde_la_carpeta_inicial();
     void f1_abre_tema_503();
 };
@@ -388,6 +390,30 @@ void TestMejores::grabar_en_carpeta_sin_escritura()
     QVERIFY(!habilitado);
     QVERIFY(harness::edges().messages.isEmpty());
     QCOMPARE(harness::readFile(ruta_puntos()), fichero({{"Ana", 12}, {"Vieja", 5}}));
+}
+
+void TestMejores::grabar_sobre_fifo_en_carpeta_sin_escritura()
+{
+    // A pipe in the scores file's place is neither read nor written: either
+    // would wait for the other end. The save fails as where no file can be made.
+    QCOMPARE(mkfifo(QFile::encodeName(ruta_puntos()).constData(), 0600), 0);
+    jugadores({{"Ana", 12}});
+    const harness::LockedFolder cerrada(harness::folder());
+    if (!cerrada.failure().isEmpty())
+        QSKIP(qPrintable(cerrada.failure()));
+    bool habilitado = false;
+    QStringList vistos;
+    {
+        const harness::Deadline plazo(10000, QStringLiteral("the ten best over a pipe"));
+        ver_mejores([&] {
+            vistos = nombres_vistos();
+            QTest::mouseClick(Form_puntos->ui.Button_guardar, Qt::LeftButton);
+            habilitado = Form_puntos->ui.Button_guardar->isEnabled();
+        });
+    }
+    QCOMPARE(vistos, QStringList{"Ana"} + QStringList(9, QString()));
+    QVERIFY(habilitado);
+    QVERIFY(harness::edges().messages.isEmpty());
 }
 
 void TestMejores::comando_desde_la_carpeta_inicial()

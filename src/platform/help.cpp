@@ -8,7 +8,7 @@ namespace {
 std::function<void(const QString &, const QStringList &)> s_launcher;
 std::function<QString(const QString &)> s_finder;
 
-// Always an argument list: the parameters never pass through a shell.
+// Always an argument list: the arguments never pass through a shell.
 void start(const QString &program, const QStringList &arguments)
 {
     if (s_launcher)
@@ -24,17 +24,11 @@ QString findProgram(const QString &name)
 
 } // namespace
 
-void runHelpViewer(const QString &parameters)
+void runHelpViewer(int topic, const QString &file)
 {
-    // "-mapid <topic> <file>", the only form the game builds.
-    const QStringList words = parameters.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (words.size() != 3 || words.first() != QLatin1String("-mapid"))
-        return;
-    const QString &topic = words.at(1);
-    const QString &file = words.at(2);
     const QString xchm = findProgram(QStringLiteral("xchm"));
     if (!xchm.isEmpty()) {
-        start(xchm, {QStringLiteral("-c"), topic, file});
+        start(xchm, {QStringLiteral("-c"), QString::number(topic), file});
         return;
     }
     const QString kchmviewer = findProgram(QStringLiteral("kchmviewer"));

@@ -4,12 +4,11 @@
 #include <QStringList>
 #include <functional>
 
-// Starts the help viewer the way "hh.exe" was started, with its parameter
-// text ("-mapid 525 cifrolia.chm"); the help file is relative to the
+// Starts the help viewer on topic of the help file, a path relative to the
 // current folder. xchm is sent to the topic ("-c 525 cifrolia.chm");
 // kchmviewer, and the desktop's opener when no CHM viewer is installed, get
 // the file alone. Nothing is reported.
-void runHelpViewer(const QString &parameters);
+void runHelpViewer(int topic, const QString &file);
 // Opens a document with the desktop's program for it.
 void openDocument(const QString &file);
 

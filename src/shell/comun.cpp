@@ -265,7 +265,7 @@ void terminar_juego()
 void mostrar_ayuda(QWidget *ventana, int tema)
 {
     Q_UNUSED(ventana);
-    runHelpViewer(QString::asprintf("-mapid %d %s", tema, qPrintable(archivo_ayuda)).left(99));
+    runHelpViewer(tema, archivo_ayuda);
 }
 
 QString separar_caracteres(QString &resultado, const QString &texto, const QString &separador)

@@ -5,6 +5,7 @@
 #include "platform/savefile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <bit>
 
 // The records go to disk as they lie in memory: packed and little-endian.
@@ -93,8 +94,10 @@ void leer_mejores(const QString &nombre_archivo)
 {
     for (TPuntos_jugador &m : mejores_fichero)
         m = TPuntos_jugador{};
-    QFile fichero(directorio_puntos + nombre_archivo);
-    if (fichero.open(QIODevice::ReadOnly)) {
+    const QString ruta = directorio_puntos + nombre_archivo;
+    QFile fichero(ruta);
+    // Only a regular file: a pipe would wait for a writer.
+    if (QFileInfo(ruta).isFile() && fichero.open(QIODevice::ReadOnly)) {
         // A record cut short by the end of the file, like a read error,
         // leaves its line and the following ones empty.
         for (TPuntos_jugador &m : mejores_fichero) {
