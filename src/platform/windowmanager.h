@@ -10,6 +10,17 @@ class QWidget;
 // frame, its iconic state. Without X11 (the offscreen platform) there is
 // nobody to ask: no frame, no state, nothing done.
 
+// An X11 window manager runs: it frames the windows, places them and tells
+// their states, in its own time. Otherwise the platform does that itself, at
+// once (offscreen).
+bool windowManagerPresent();
+
+// Returns once the X server has carried out every request made so far, so
+// that the events it sends back about them are in.
+void syncWithWindowSystem();
+// Sends the requests made so far to the X server.
+void flushToWindowSystem();
+
 // The frame the window manager puts, or will put, around a top-level window:
 // for a window not yet mapped it is asked for (_NET_REQUEST_FRAME_EXTENTS)
 // and waited for a moment. Null when nobody says.
@@ -19,6 +30,10 @@ QMargins askFrameExtents(QWidget *window);
 // iconified(false) when it brings it back (ICCCM WM_STATE), whether or not Qt
 // notices: some window managers iconify without telling it the Qt way.
 void watchIconicState(QWidget *window, std::function<void(bool iconic)> iconified);
+
+// Calls framed(frame) each time the window manager tells the frame it puts
+// around the window, which some tell right only once the window is mapped.
+void watchFrame(QWidget *window, std::function<void(QMargins frame)> framed);
 
 // Asks the window manager to bring an iconified window back: mapping it again
 // is not enough for every window manager (matchbox).
