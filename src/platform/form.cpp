@@ -102,7 +102,7 @@ void restoreProgram()
     for (const QPointer<QWidget> &w : std::exchange(s_minimisedWithProgram, {})) {
         if (w && w->isVisible()) {
             w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
-            askToRestore(w);
+            askToActivate(w);
         }
     }
     if (QWidget *modal = QApplication::activeModalWidget()) {
@@ -254,9 +254,13 @@ int Form::ShowModal()
     setWindowModality(Qt::NonModal);
     setTransientFor(parentWidget());
     // Window managers differ on which window a modal one leaves the focus to
-    // (xfwm4 gives it to the main window): the one that had it gets it back.
-    if (active && active != this && active->isVisible())
+    // (xfwm4 gives it to the main window): once it has given the modal one
+    // up, the window that had the focus before gets it back.
+    if (active && active != this && active->isVisible()) {
+        waitUntilWithdrawn(this);
         active->activateWindow();
+        askToActivate(active);
+    }
     return m_modalResult;
 }
 
@@ -427,9 +431,10 @@ void Form::showEvent(QShowEvent *event)
     if (m_place) {
         // Where the window manager left it when it gave it up: Qt's view first
         // catches up, so that the new place is not taken for the old one.
-        const QPoint left = waitUntilWithdrawn(this);
+        waitUntilWithdrawn(this);
+        const QPoint left = placeOnServer(this);
         if (left != geometry().topLeft())
-            setGeometry(QRect(left, size()));
+            setGeometry(QRect(left, placedSize()));
         place(m_place->x(), m_place->y());
     }
     FormShow();

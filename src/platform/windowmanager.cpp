@@ -226,20 +226,27 @@ QMargins askFrameExtents(QWidget *window)
     return margins;
 }
 
-void askToRestore(QWidget *window)
+void askToActivate(QWidget *window)
 {
     xcb_connection_t *c = connection();
     if (c && window->internalWinId())
         tellWindowManager(c, xcb_window_t(window->internalWinId()), "_NET_ACTIVE_WINDOW", {1});
 }
 
-QPoint waitUntilWithdrawn(QWidget *window)
+void waitUntilWithdrawn(QWidget *window)
+{
+    xcb_connection_t *c = connection();
+    const auto id = xcb_window_t(window->internalWinId());
+    if (c && id)
+        waitForWindowManager([&] { return wmState(c, id) == withdrawnState; });
+}
+
+QPoint placeOnServer(QWidget *window)
 {
     xcb_connection_t *c = connection();
     const auto id = xcb_window_t(window->internalWinId());
     if (!c || !id)
         return window->geometry().topLeft();
-    waitForWindowManager([&] { return wmState(c, id) == withdrawnState; });
     Reply<xcb_translate_coordinates_reply_t> reply(
         xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, id, defaultRoot(c), 0, 0), nullptr));
     return reply ? QPoint(reply->dst_x, reply->dst_y) : window->geometry().topLeft();

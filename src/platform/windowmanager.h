@@ -35,11 +35,16 @@ void watchIconicState(QWidget *window, std::function<void(bool iconic)> iconifie
 // around the window, which some tell right only once the window is mapped.
 void watchFrame(QWidget *window, std::function<void(QMargins frame)> framed);
 
-// Asks the window manager to bring an iconified window back: mapping it again
-// is not enough for every window manager (matchbox).
-void askToRestore(QWidget *window);
+// Asks the window manager to make the window the active one now, bringing it
+// back if it is iconified (mapping it again is not enough for matchbox). The
+// request carries no time, which stands for now: Qt's own carries the time
+// of the last event it had, which a window manager's own later focus change
+// outdates (xfwm4).
+void askToActivate(QWidget *window);
 
-// Before a window that was hidden is shown again: waits a moment, if need be,
-// until the window manager has given it up (ICCCM), and returns where the X
-// server has it then, which Qt may not have heard yet.
-QPoint waitUntilWithdrawn(QWidget *window);
+// Once a window is hidden: waits a moment, if need be, until the window
+// manager has given it up (ICCCM), and so done what it does then, such as
+// giving the focus to another window.
+void waitUntilWithdrawn(QWidget *window);
+// Where the X server has the window's area, which Qt may not have heard yet.
+QPoint placeOnServer(QWidget *window);
