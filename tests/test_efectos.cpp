@@ -73,7 +73,7 @@ void TestEfectos::abrir_y_cerrar()
     QFETCH(int, abierto);
     QFETCH(int, pasos);
     Form ventana;
-    ventana.resize(1, cerrado);
+    ventana.setBounds(0, 0, 1, cerrado);
     ventana.show();
     QVERIFY(QTest::qWaitForWindowExposed(&ventana));
     Pasos vistos(&ventana);
@@ -95,9 +95,10 @@ void TestEfectos::abrir_y_cerrar()
 void TestEfectos::se_detiene_si_la_ventana_no_se_mueve()
 {
     // A window held below its full height (a screen lower than it, or a
-    // window manager that refuses the size) ends the loop where it stops.
+    // window manager that refuses the size) ends where it is held, once the
+    // steps are taken.
     Form ventana;
-    ventana.resize(300, 30);
+    ventana.setBounds(0, 0, 300, 30);
     ventana.setMaximumHeight(203);
     ventana.show();
     abrir_persiana(&ventana, 300, 344, false);
@@ -110,7 +111,7 @@ void TestEfectos::se_detiene_si_la_ventana_no_se_mueve()
 void TestEfectos::estado_normal_al_abrir()
 {
     Form ventana;
-    ventana.resize(300, 30);
+    ventana.setBounds(0, 0, 300, 30);
     ventana.showMaximized();
     abrir_persiana(&ventana, 300, 100, false);
     QVERIFY(!(ventana.windowState() & Qt::WindowMaximized));

@@ -12,8 +12,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QWindow>
-#include <cstdlib>
-#include <xcb/xcb.h>
 
 namespace {
 
@@ -68,12 +66,6 @@ bool staysOnTop(const QWidget *w)
     return w->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
 }
 
-xcb_connection_t *x11Connection()
-{
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
-
 int menuHeight(const QMainWindow *window)
 {
     QWidget *menu = window->menuWidget();
@@ -110,7 +102,7 @@ void restoreProgram()
     for (const QPointer<QWidget> &w : std::exchange(s_minimisedWithProgram, {})) {
         if (w && w->isVisible()) {
             w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
-            askToRestore(w);
+            askToActivate(w);
         }
     }
     if (QWidget *modal = QApplication::activeModalWidget()) {
@@ -174,6 +166,7 @@ void Form::prepareForm()
     if (cw.isValid() && ch.isValid())
         resize(cw.toInt(), ch.toInt() + menuHeight(this));
     applyBorder();
+    m_size = size();
 }
 
 // The borders as a window manager understands them. A fixed window is a
@@ -247,6 +240,7 @@ int Form::ShowModal()
 {
     if (m_modalLoop)
         return mrCancel;
+    const QPointer<QWidget> active = QApplication::activeWindow();
     m_modalResult = mrNone;
     setWindowModality(Qt::ApplicationModal);
     QEventLoop loop;
@@ -259,6 +253,14 @@ int Form::ShowModal()
         hide();
     setWindowModality(Qt::NonModal);
     setTransientFor(parentWidget());
+    // Window managers differ on which window a modal one leaves the focus to
+    // (xfwm4 gives it to the main window): once it has given the modal one
+    // up, the window that had the focus before gets it back.
+    if (active && active != this && active->isVisible()) {
+        waitUntilWithdrawn(this);
+        active->activateWindow();
+        askToActivate(active);
+    }
     return m_modalResult;
 }
 
@@ -295,6 +297,8 @@ void Form::setModalResult(int result)
 // before that, as the window manager said it would be.
 QMargins Form::frame() const
 {
+    if (isFrameless())
+        return {};
     const QRect outer = frameGeometry();
     const QRect inner = geometry();
     if (outer == inner)
@@ -307,14 +311,47 @@ QMargins Form::frame() const
 // that it is mapped where its frame is to be, not one title bar lower.
 void Form::learnFrame()
 {
-    if (m_frameAsked)
+    if (m_frameAsked || isFrameless())
         return;
     m_frameAsked = true;
     m_frame = askFrameExtents(this);
-    // A window manager that does not say gives its windows alike frames;
-    // without X11 the platform frames the window itself.
-    if (m_frame.isNull() && x11Connection() && !windowFlags().testFlag(Qt::FramelessWindowHint))
+    // A window manager that does not say gives its titled windows alike
+    // frames (matchbox): the frame last seen is the guess, of which the left
+    // and top place the window. Where there is none the platform frames the
+    // window itself.
+    if (m_frame.isNull() && windowManagerPresent())
         m_frame = s_lastFrame;
+    watchFrame(this, [this](QMargins told) { frameTold(told); });
+}
+
+// A window placed by a guessed frame is put right once the window manager
+// tells the frame it gave (fluxbox tells none before mapping). An empty frame
+// tells nothing.
+void Form::frameTold(QMargins told)
+{
+    if (told.isNull())
+        return;
+    const QMargins guessed = std::exchange(m_frame, told);
+    // A maximised window stands where the window manager puts it.
+    if (!m_placedByGuess || !m_place || !isVisible() || windowState() != Qt::WindowNoState)
+        return;
+    m_placedByGuess = false;
+    if (told != guessed)
+        setGeometry(QRect(*m_place + QPoint(told.left(), told.top()), placedSize()));
+}
+
+// The size a placing keeps: for a fixed window, the one the game gave, which
+// a late answer of the window manager may not yet show.
+QSize Form::placedSize() const
+{
+    return isFixedBorder(this) ? m_size : size();
+}
+
+// Such a window stands by its own area: a window manager may still tell a
+// frame for it (xfwm4 does), which it does not draw.
+bool Form::isFrameless() const
+{
+    return windowFlags().testAnyFlags(Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
 }
 
 QPoint Form::framePlace() const
@@ -331,28 +368,37 @@ void Form::setTop(int y) { place(Left(), y); }
 
 void Form::place(int left, int top)
 {
-    // Without X11 there is no window manager to ask: the platform places the
-    // frame itself.
-    if (!x11Connection()) {
+    // Without a window manager to ask the platform places the frame itself.
+    if (!windowManagerPresent()) {
         move(left, top);
         return;
     }
     m_place = QPoint(left, top);
+    m_placedByGuess = frameGeometry() == geometry();
     const QMargins m = frame();
-    setGeometry(QRect(QPoint(left + m.left(), top + m.top()), size()));
+    setGeometry(QRect(QPoint(left + m.left(), top + m.top()), placedSize()));
 }
 
 void Form::setBounds(int x, int y, int w, int h)
 {
     place(x, y);
-    if (isFixedBorder(this))
-        setFixedSize(qMax(w, 0), qMax(h, 0));
-    else
-        resize(w, h);
+    resizeTo(QSize(w, h));
 }
 
-void Form::setWidth(int w) { setBounds(Left(), Top(), w, height()); }
-void Form::setHeight(int h) { setBounds(Left(), Top(), width(), h); }
+void Form::setWidth(int w) { resizeTo(QSize(w, Height())); }
+void Form::setHeight(int h) { resizeTo(QSize(Width(), h)); }
+
+void Form::resizeTo(QSize size)
+{
+    size = size.expandedTo(QSize(0, 0));
+    if (isFixedBorder(this))
+        setFixedSize(size);
+    else
+        resize(size);
+    // As Qt holds it within the window's limits, before any answer of the
+    // window system.
+    m_size = this->size();
+}
 
 int Form::clientWidth() const { return width(); }
 int Form::clientHeight() const { return height() - menuHeight(this); }
@@ -363,12 +409,9 @@ void Form::updateNow()
     // The window system's answers to the new place and size are taken in (a
     // window just mapped shows what was painted once it is exposed), but no
     // input and no timer: the caller is busy and handles nothing else.
-    xcb_connection_t *x11 = x11Connection();
-    if (x11)
-        free(xcb_get_input_focus_reply(x11, xcb_get_input_focus(x11), nullptr)); // all asked so far is done
+    syncWithWindowSystem();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers);
-    if (x11)
-        xcb_flush(x11);
+    flushToWindowSystem();
 }
 
 void Form::FormKeyDown(int &key, Qt::KeyboardModifiers shift)
@@ -388,9 +431,10 @@ void Form::showEvent(QShowEvent *event)
     if (m_place) {
         // Where the window manager left it when it gave it up: Qt's view first
         // catches up, so that the new place is not taken for the old one.
-        const QPoint left = waitUntilWithdrawn(this);
+        waitUntilWithdrawn(this);
+        const QPoint left = placeOnServer(this);
         if (left != geometry().topLeft())
-            setGeometry(QRect(left, size()));
+            setGeometry(QRect(left, placedSize()));
         place(m_place->x(), m_place->y());
     }
     FormShow();
@@ -418,15 +462,15 @@ void Form::closeEvent(QCloseEvent *event)
 void Form::moveEvent(QMoveEvent *event)
 {
     QMainWindow::moveEvent(event);
-    if (isVisible() && !windowFlags().testFlag(Qt::FramelessWindowHint) && frameGeometry() != geometry())
+    if (isVisible() && !isFrameless() && frameGeometry() != geometry())
         s_lastFrame = frame();
 }
 
 void Form::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
-    // On X11 the window manager's own word decides (watchIconicState).
-    if (event->type() == QEvent::WindowStateChange && this == s_mainForm && !x11Connection())
+    // A window manager's own word decides (watchIconicState).
+    if (event->type() == QEvent::WindowStateChange && this == s_mainForm && !windowManagerPresent())
         setProgramMinimized(isMinimized());
 }
 

@@ -67,7 +67,12 @@ public:
     void setTop(int y);
     void place(int left, int top);
     void setBounds(int x, int y, int w, int h);
-    // Width and height of the window's area (menu bar included).
+    // Width and height of the window's area (menu bar included), as the game
+    // last gave them. The window system's answers, late ones too, do not
+    // change them: a window stepped in size steps from these, and a fixed
+    // window's size hints are these.
+    int Width() const { return m_size.width(); }
+    int Height() const { return m_size.height(); }
     void setWidth(int w);
     void setHeight(int h);
     int clientWidth() const;
@@ -105,15 +110,21 @@ private:
     QWidget *frontWindow() const;
     void setTransientFor(QWidget *below);
     QMargins frame() const;
+    bool isFrameless() const;
+    void frameTold(QMargins told);
+    QSize placedSize() const;
     void learnFrame();
     QPoint framePlace() const;
+    void resizeTo(QSize size);
     int m_modalResult = mrNone;
     QEventLoop *m_modalLoop = nullptr;
     bool m_keyPreview = false;
     bool m_closing = false;
     bool m_closeBox = true;
     bool m_frameAsked = false;
+    bool m_placedByGuess = false;
     QMargins m_frame;
+    QSize m_size;
     std::optional<QPoint> m_place; // the frame's place, on X11 once given, kept while hidden
     QPointer<QPushButton> m_defaultButton;
 };

@@ -3,6 +3,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QHash>
 #include <QPointer>
 #include <QWidget>
 #include <algorithm>
@@ -32,11 +33,19 @@ xcb_connection_t *connection()
     return x11 ? x11->connection() : nullptr;
 }
 
+// Interned once each: the program has one connection.
 xcb_atom_t atom(xcb_connection_t *c, const char *name)
 {
+    static QHash<QByteArray, xcb_atom_t> interned;
+    const QByteArray key(name);
+    if (const auto found = interned.constFind(key); found != interned.cend())
+        return *found;
     Reply<xcb_intern_atom_reply_t> reply(
         xcb_intern_atom_reply(c, xcb_intern_atom(c, false, uint16_t(strlen(name)), name), nullptr));
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    if (!reply)
+        return XCB_ATOM_NONE;
+    interned.insert(key, reply->atom);
+    return reply->atom;
 }
 
 bool supported(xcb_connection_t *c, xcb_window_t root, xcb_atom_t what)
@@ -61,52 +70,6 @@ bool readExtents(xcb_connection_t *c, xcb_window_t window, xcb_atom_t extents, Q
     margins = QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));
     return true;
 }
-
-// Qt writes a title bar without buttons as Motif hints whose decorations are
-// not in force (the window manager's default frame). Some window managers
-// (metacity) read the decorations anyway when they estimate a frame, and
-// estimate none: while asking, the hints say the default frame outright.
-class PlainMotifHints
-{
-public:
-    PlainMotifHints(xcb_connection_t *c, xcb_window_t window)
-        : m_c(c)
-        , m_window(window)
-        , m_atom(atom(c, "_MOTIF_WM_HINTS"))
-    {
-        Reply<xcb_get_property_reply_t> reply(
-            xcb_get_property_reply(c, xcb_get_property(c, false, window, m_atom, m_atom, 0, 5), nullptr));
-        if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 20)
-            return;
-        std::memcpy(m_hints, xcb_get_property_value(reply.get()), sizeof m_hints);
-        if (m_hints[0] & decorationsFlag)
-            return;
-        uint32_t plain[5];
-        std::memcpy(plain, m_hints, sizeof plain);
-        plain[0] |= decorationsFlag;
-        plain[2] = borderResizeTitle;
-        write(plain);
-        m_changed = true;
-    }
-    ~PlainMotifHints()
-    {
-        if (m_changed)
-            write(m_hints);
-    }
-
-private:
-    static constexpr uint32_t decorationsFlag = 2;
-    static constexpr uint32_t borderResizeTitle = 2 | 4 | 8;
-    void write(const uint32_t *hints)
-    {
-        xcb_change_property(m_c, XCB_PROP_MODE_REPLACE, m_window, m_atom, m_atom, 32, 5, hints);
-    }
-    xcb_connection_t *m_c;
-    xcb_window_t m_window;
-    xcb_atom_t m_atom;
-    uint32_t m_hints[5] = {};
-    bool m_changed = false;
-};
 
 xcb_window_t defaultRoot(xcb_connection_t *c)
 {
@@ -142,14 +105,14 @@ uint32_t wmState(xcb_connection_t *c, xcb_window_t window)
     return *static_cast<const uint32_t *>(xcb_get_property_value(reply.get()));
 }
 
-class IconicWatch : public QAbstractNativeEventFilter
+// Calls changed() each time a property of a window changes.
+class PropertyWatch : public QAbstractNativeEventFilter
 {
 public:
-    IconicWatch(xcb_connection_t *c, QWidget *window, std::function<void(bool)> iconified)
-        : m_c(c)
-        , m_wmState(atom(c, "WM_STATE"))
-        , m_window(window)
-        , m_iconified(std::move(iconified))
+    PropertyWatch(QWidget *window, xcb_atom_t property, std::function<void(xcb_window_t)> changed)
+        : m_window(window)
+        , m_property(property)
+        , m_changed(std::move(changed))
     {
     }
     bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
@@ -160,23 +123,23 @@ public:
         if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
             return false;
         const auto *notify = reinterpret_cast<const xcb_property_notify_event_t *>(event);
-        if (notify->atom != m_wmState || notify->window != xcb_window_t(m_window->internalWinId()))
-            return false;
-        const bool iconic = wmState(m_c, notify->window) == iconicState;
-        if (iconic != m_iconic) {
-            m_iconic = iconic;
-            m_iconified(iconic);
-        }
+        if (notify->atom == m_property && notify->window == xcb_window_t(m_window->internalWinId()))
+            m_changed(notify->window);
         return false;
     }
 
 private:
-    xcb_connection_t *m_c;
-    xcb_atom_t m_wmState;
     QPointer<QWidget> m_window;
-    std::function<void(bool)> m_iconified;
-    bool m_iconic = false;
+    xcb_atom_t m_property;
+    std::function<void(xcb_window_t)> m_changed;
 };
+
+// Lives as long as the application.
+void watchProperty(xcb_connection_t *c, QWidget *window, const char *property,
+                   std::function<void(xcb_window_t)> changed)
+{
+    qGuiApp->installNativeEventFilter(new PropertyWatch(window, atom(c, property), std::move(changed)));
+}
 
 // Polls until done() holds, for as long as a window manager takes to answer.
 bool waitForWindowManager(const std::function<bool()> &done)
@@ -193,13 +156,55 @@ bool waitForWindowManager(const std::function<bool()> &done)
 
 } // namespace
 
+bool windowManagerPresent()
+{
+    // Once one has been seen it is taken to stay.
+    static bool seen = false;
+    xcb_connection_t *c = connection();
+    if (seen || !c)
+        return seen;
+    const xcb_atom_t check = atom(c, "_NET_SUPPORTING_WM_CHECK");
+    Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        c, xcb_get_property(c, false, defaultRoot(c), check, XCB_ATOM_WINDOW, 0, 1), nullptr));
+    seen = reply && reply->format == 32 && xcb_get_property_value_length(reply.get()) == 4;
+    return seen;
+}
+
+void syncWithWindowSystem()
+{
+    if (xcb_connection_t *c = connection())
+        std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+}
+
+void flushToWindowSystem()
+{
+    if (xcb_connection_t *c = connection())
+        xcb_flush(c);
+}
+
 void watchIconicState(QWidget *window, std::function<void(bool iconic)> iconified)
 {
     xcb_connection_t *c = connection();
     if (!c)
         return;
-    // Lives as long as the application.
-    qGuiApp->installNativeEventFilter(new IconicWatch(c, window, std::move(iconified)));
+    watchProperty(c, window, "WM_STATE", [c, iconified, iconic = false](xcb_window_t id) mutable {
+        const bool now = wmState(c, id) == iconicState;
+        if (now != iconic)
+            iconified(iconic = now);
+    });
+}
+
+void watchFrame(QWidget *window, std::function<void(QMargins)> framed)
+{
+    xcb_connection_t *c = connection();
+    if (!c)
+        return;
+    const xcb_atom_t extents = atom(c, "_NET_FRAME_EXTENTS");
+    watchProperty(c, window, "_NET_FRAME_EXTENTS", [c, extents, framed](xcb_window_t id) {
+        QMargins margins;
+        if (readExtents(c, id, extents, margins))
+            framed(margins);
+    });
 }
 
 QMargins askFrameExtents(QWidget *window)
@@ -215,27 +220,33 @@ QMargins askFrameExtents(QWidget *window)
     QMargins margins;
     if (readExtents(c, id, extents, margins))
         return margins;
-    const PlainMotifHints plain(c, id);
     tellWindowManager(c, id, "_NET_REQUEST_FRAME_EXTENTS");
     if (!waitForWindowManager([&] { return readExtents(c, id, extents, margins); }))
         return {};
     return margins;
 }
 
-void askToRestore(QWidget *window)
+void askToActivate(QWidget *window)
 {
     xcb_connection_t *c = connection();
     if (c && window->internalWinId())
         tellWindowManager(c, xcb_window_t(window->internalWinId()), "_NET_ACTIVE_WINDOW", {1});
 }
 
-QPoint waitUntilWithdrawn(QWidget *window)
+void waitUntilWithdrawn(QWidget *window)
+{
+    xcb_connection_t *c = connection();
+    const auto id = xcb_window_t(window->internalWinId());
+    if (c && id)
+        waitForWindowManager([&] { return wmState(c, id) == withdrawnState; });
+}
+
+QPoint placeOnServer(QWidget *window)
 {
     xcb_connection_t *c = connection();
     const auto id = xcb_window_t(window->internalWinId());
     if (!c || !id)
         return window->geometry().topLeft();
-    waitForWindowManager([&] { return wmState(c, id) == withdrawnState; });
     Reply<xcb_translate_coordinates_reply_t> reply(
         xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, id, defaultRoot(c), 0, 0), nullptr));
     return reply ? QPoint(reply->dst_x, reply->dst_y) : window->geometry().topLeft();

@@ -12,23 +12,19 @@ void poner_estado_normal(Form *form)
     form->setWindowState(form->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
 }
 
-// One step of paso; false when the window did not move that way (a window
-// manager or a screen that holds it), so that no loop waits for ever.
-bool paso(Form *form, int32_t paso)
-{
-    const int antes = form->height();
-    form->setHeight(antes + paso);
-    return paso > 0 ? form->height() > antes : form->height() < antes;
-}
-
 } // namespace
 
+// The steps are counted from the height the game gave the window, never from
+// what the window manager says back: its answers come late, and an old one
+// would undo a step. A window held short of a step ends where it is held.
 void abrir_persiana(Form *form, int32_t ancho, int32_t alto, bool actualizar)
 {
     poner_estado_normal(form);
     form->setWidth(ancho);
     form->updateNow();
-    while (form->height() < alto && paso(form, paso_alto)) {
+    for (int32_t altura = form->Height(); altura < alto;) {
+        altura += paso_alto;
+        form->setHeight(altura);
         if (actualizar)
             form->updateNow();
         pausa_efecto();
@@ -39,7 +35,9 @@ void cerrar_persiana(Form *form, int32_t ancho, int32_t alto, bool actualizar)
 {
     Q_UNUSED(ancho);
     poner_estado_normal(form);
-    while (form->height() > alto && paso(form, -paso_alto)) {
+    for (int32_t altura = form->Height(); altura > alto;) {
+        altura -= paso_alto;
+        form->setHeight(altura);
         if (actualizar)
             form->updateNow();
         pausa_efecto();
@@ -53,13 +51,13 @@ void pausa_efecto()
 void persiana_al_crear(Form *form, TPersiana &persiana, QTimer &timer)
 {
     timer.stop();
-    persiana.ancho = form->width();
-    persiana.alto = form->height();
+    persiana.ancho = form->Width();
+    persiana.alto = form->Height();
     persiana.autoscroll = false;
     form->setHeight(1);
     form->setWidth(1);
-    persiana.ancho_cerrado = form->width();
-    persiana.alto_cerrado = form->height();
+    persiana.ancho_cerrado = form->Width();
+    persiana.alto_cerrado = form->Height();
     if (form->property("position").toString() == QLatin1String("screenCenter")) {
         form->setProperty("position", QStringLiteral("designed"));
         const QSize pantalla = screenSize();

@@ -1,15 +1,23 @@
 #!/usr/bin/env bash
-# run-with-wm.sh WM PROGRAM [ARGS...]
+# run-with-wm.sh [--repeat N] WM PROGRAM [ARGS...]
 # Runs PROGRAM on an X server of its own (Xvfb, 1280x800) under the window manager WM (metacity,
-# matchbox or openbox), with a time limit, and ends both afterwards. The user's display is never touched.
+# matchbox, openbox, xfwm4 or fluxbox), with a time limit, and ends both afterwards. With --repeat,
+# PROGRAM runs N times in a row under the same window manager, each a new start, until one fails.
+# The user's display is never touched.
 set -euo pipefail
-wm=${1:?usage: run-with-wm.sh WM PROGRAM [ARGS...]}
+repeat=1
+if [ "${1:-}" = --repeat ]; then
+  repeat=${2:?usage: run-with-wm.sh [--repeat N] WM PROGRAM [ARGS...]}
+  shift 2
+fi
+wm=${1:?usage: run-with-wm.sh [--repeat N] WM PROGRAM [ARGS...]}
 shift
 limit=${CIFROLIA_DESKTOP_LIMIT:-240}
 tmp=$(mktemp -d)
 pids=()
 cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  # fluxbox ignores SIGTERM; the rest end on it.
+  for pid in "${pids[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
   wait 2>/dev/null || true
   rm -rf "$tmp"
 }
@@ -24,13 +32,28 @@ export DISPLAY=":$(head -n 1 "$tmp/display")"
 
 case "$wm" in
   matchbox) matchbox-window-manager -use_titlebar yes >"$tmp/wm.log" 2>&1 & ;;
+  xfwm4)
+    # xfwm4 leaves without a session bus: one of its own, ended with the rest.
+    dbus-daemon --session --fork --print-address=4 --print-pid=5 4>"$tmp/bus" 5>"$tmp/bus.pid"
+    pids+=("$(cat "$tmp/bus.pid")")
+    export DBUS_SESSION_BUS_ADDRESS
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$tmp/bus")
+    xfwm4 --compositor=off >"$tmp/wm.log" 2>&1 &
+    ;;
   *) "$wm" >"$tmp/wm.log" 2>&1 & ;;
 esac
 pids+=($!)
 
 # The program waits for the window manager itself; a freeze ends at the limit.
 export QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy CIFROLIA_WM="$wm"
-status=0
-timeout --kill-after=5 "$limit" "$@" || status=$?
-[ "$status" = 124 ] && echo "run-with-wm: $* did not end within $limit s under $wm" >&2
-exit "$status"
+for run in $(seq 1 "$repeat"); do
+  status=0
+  timeout --kill-after=5 "$limit" "$@" || status=$?
+  [ "$status" = 124 ] && echo "run-with-wm: $* did not end within $limit s under $wm" >&2
+  if [ "$status" != 0 ]; then
+    [ "$repeat" -gt 1 ] && echo "run-with-wm: start $run of $repeat failed under $wm" >&2
+    exit "$status"
+  fi
+done
+[ "$repeat" -gt 1 ] && echo "run-with-wm: $repeat starts passed under $wm"
+exit 0

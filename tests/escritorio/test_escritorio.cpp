@@ -2,13 +2,16 @@
 // (run-with-wm.sh starts both). What is checked is the window system's own
 // view, read on a connection of the test's own: the actions the window
 // manager allows, the window states, the frames and their places, the
-// stacking; close and minimise requests are sent as a window manager or a
-// taskbar sends them.
+// stacking, the keyboard; close and minimise requests and keys are sent as a
+// window manager, a taskbar or the keyboard sends them. Every wait is for the
+// game's or the window system's state, bounded.
 
+#include "escritorio.h"
 #include "support/harness.h"
 
 #include "boards/cmental1.h"
 #include "boards/cmental2.h"
+#include "boards/multip1.h"
 #include "boards/multip2.h"
 #include "boards/tablas.h"
 #include "boards/ver_tabla.h"
@@ -30,265 +33,15 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
-#include <QMutex>
 #include <QScopeGuard>
 #include <QScreen>
-#include <QTimer>
-#include <atomic>
-#include <chrono>
-#include <cstdio>
-#include <optional>
-#include <thread>
-#include <xcb/xcb.h>
+#include <QSignalSpy>
+
+using namespace escritorio;
 
 namespace {
 
-constexpr int iconic = 3;
-constexpr int normal = 1;
-
-// The window system's view, on a connection of the test's own.
-class VistaX
-{
-public:
-    VistaX()
-        : c(xcb_connect(nullptr, nullptr))
-    {
-        if (!xcb_connection_has_error(c))
-            root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    }
-    ~VistaX() { xcb_disconnect(c); }
-    bool conectada() const { return root != 0; }
-
-    xcb_atom_t atom(const char *nombre)
-    {
-        auto *r = xcb_intern_atom_reply(c, xcb_intern_atom(c, false, uint16_t(strlen(nombre)), nombre), nullptr);
-        const xcb_atom_t a = r ? r->atom : 0;
-        free(r);
-        return a;
-    }
-    QString nombre_de(xcb_atom_t a)
-    {
-        auto *r = xcb_get_atom_name_reply(c, xcb_get_atom_name(c, a), nullptr);
-        QString n = r ? QString::fromLatin1(xcb_get_atom_name_name(r), xcb_get_atom_name_name_length(r)) : QString();
-        free(r);
-        return n;
-    }
-    QList<uint32_t> propiedad(xcb_window_t w, const char *nombre, xcb_atom_t tipo = XCB_GET_PROPERTY_TYPE_ANY)
-    {
-        auto *r = xcb_get_property_reply(c, xcb_get_property(c, false, w, atom(nombre), tipo, 0, 1024), nullptr);
-        QList<uint32_t> valores;
-        if (r && r->format == 32) {
-            const auto *v = static_cast<const uint32_t *>(xcb_get_property_value(r));
-            for (int i = 0; i < xcb_get_property_value_length(r) / 4; ++i)
-                valores << v[i];
-        }
-        free(r);
-        return valores;
-    }
-    QString texto(xcb_window_t w, const char *nombre)
-    {
-        auto *r = xcb_get_property_reply(c, xcb_get_property(c, false, w, atom(nombre), XCB_GET_PROPERTY_TYPE_ANY, 0, 256),
-                                         nullptr);
-        QString t = r ? QString::fromUtf8(static_cast<const char *>(xcb_get_property_value(r)),
-                                          xcb_get_property_value_length(r))
-                      : QString();
-        free(r);
-        while (t.endsWith(QChar())) // some window managers write the final NUL
-            t.chop(1);
-        return t;
-    }
-
-    // The window manager's name, once it has started.
-    QString gestor()
-    {
-        const QList<uint32_t> comprobar = propiedad(root, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW);
-        return comprobar.isEmpty() ? QString() : texto(comprobar.first(), "_NET_WM_NAME");
-    }
-    // What the window manager allows, without the "_NET_WM_ACTION_".
-    QStringList acciones(xcb_window_t w)
-    {
-        QStringList nombres;
-        for (uint32_t a : propiedad(w, "_NET_WM_ALLOWED_ACTIONS", XCB_ATOM_ATOM))
-            nombres << nombre_de(a).remove(QStringLiteral("_NET_WM_ACTION_"));
-        return nombres;
-    }
-    // WM_STATE: 1 normal, 3 iconic; -1 when the window manager set none.
-    int estado(xcb_window_t w)
-    {
-        const QList<uint32_t> e = propiedad(w, "WM_STATE");
-        return e.isEmpty() ? -1 : int(e.first());
-    }
-    // The frame, as the window manager says it (_NET_FRAME_EXTENTS) or, where it
-    // says nothing, as its frame window stands around the window.
-    std::optional<QMargins> marco(xcb_window_t w)
-    {
-        const QList<uint32_t> e = propiedad(w, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL);
-        if (e.size() == 4)
-            return QMargins(int(e[0]), int(e[2]), int(e[1]), int(e[3]));
-        const xcb_window_t de_la_raiz = ancestro_en_la_raiz(w);
-        if (!de_la_raiz || de_la_raiz == w)
-            return std::nullopt;
-        const QRect fuera = geometria(de_la_raiz), dentro = geometria(w);
-        return QMargins(dentro.left() - fuera.left(), dentro.top() - fuera.top(), fuera.right() - dentro.right(),
-                        fuera.bottom() - dentro.bottom());
-    }
-    xcb_window_t ancestro_en_la_raiz(xcb_window_t w)
-    {
-        for (;;) {
-            auto *r = xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr);
-            if (!r)
-                return 0;
-            const xcb_window_t padre = r->parent;
-            free(r);
-            if (padre == root || !padre)
-                return w;
-            w = padre;
-        }
-    }
-    QPoint sitio(xcb_window_t w)
-    {
-        auto *r = xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, w, root, 0, 0), nullptr);
-        const QPoint p = r ? QPoint(r->dst_x, r->dst_y) : QPoint(-1, -1);
-        free(r);
-        return p;
-    }
-    QRect geometria(xcb_window_t w)
-    {
-        auto *r = xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr);
-        const QRect g = r ? QRect(sitio(w), QSize(r->width, r->height)) : QRect();
-        free(r);
-        return g;
-    }
-    // The screen's top-level windows (frames, windows that bypass the window
-    // manager), from bottom to top.
-    QList<uint32_t> hijos_de_la_raiz()
-    {
-        QList<uint32_t> hijos;
-        auto *r = xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr);
-        if (r) {
-            const xcb_window_t *v = xcb_query_tree_children(r);
-            for (int i = 0; i < xcb_query_tree_children_length(r); ++i)
-                hijos << v[i];
-        }
-        free(r);
-        return hijos;
-    }
-    xcb_window_t transitoria_de(xcb_window_t w)
-    {
-        const QList<uint32_t> t = propiedad(w, "WM_TRANSIENT_FOR", XCB_ATOM_WINDOW);
-        return t.isEmpty() ? 0 : t.first();
-    }
-    // From bottom to top.
-    QList<uint32_t> apilamiento() { return propiedad(root, "_NET_CLIENT_LIST_STACKING", XCB_ATOM_WINDOW); }
-
-    // Requests as a window manager's close box, a taskbar or a pager send them.
-    void pedir_cierre(xcb_window_t w) { al_gestor(w, "_NET_CLOSE_WINDOW", {0, 2}); }
-    void minimizar(xcb_window_t w) { al_gestor(w, "WM_CHANGE_STATE", {iconic}); }
-    void activar(xcb_window_t w) { al_gestor(w, "_NET_ACTIVE_WINDOW", {2, 0, 0}); }
-
-private:
-    void al_gestor(xcb_window_t w, const char *tipo, std::initializer_list<uint32_t> datos)
-    {
-        xcb_client_message_event_t e{};
-        e.response_type = XCB_CLIENT_MESSAGE;
-        e.format = 32;
-        e.window = w;
-        e.type = atom(tipo);
-        std::copy(datos.begin(), datos.end(), e.data.data32);
-        xcb_send_event(c, false, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                       reinterpret_cast<const char *>(&e));
-        xcb_flush(c);
-    }
-    xcb_connection_t *c;
-    xcb_window_t root = 0;
-};
-
-xcb_window_t xid(QWidget *w)
-{
-    return xcb_window_t(w->winId());
-}
-
-// Ends the run with a clear message when the game stops answering: a freeze
-// fails the test instead of hanging it.
-class Vigilante
-{
-public:
-    explicit Vigilante(int segundos)
-        : m_limite(segundos)
-    {
-        QObject::connect(&m_latido, &QTimer::timeout, [this] { latir(); });
-        m_latido.start(100);
-        latir();
-        m_hilo = std::jthread([this](std::stop_token fin) { vigilar(fin); });
-    }
-
-private:
-    static qint64 ahora()
-    {
-        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
-            .count();
-    }
-    void latir()
-    {
-        QWidget *modal = QApplication::activeModalWidget();
-        const QString donde = QStringLiteral("%1 (modal window: %2)")
-                                  .arg(QString::fromLatin1(QTest::currentTestFunction()),
-                                       modal ? QString::fromLatin1(modal->metaObject()->className()) + QLatin1Char(' ')
-                                                   + modal->objectName()
-                                             : QStringLiteral("none"));
-        QMutexLocker lock(&m_mutex);
-        m_donde = donde.toLocal8Bit();
-        m_ultimo = ahora();
-    }
-    void vigilar(std::stop_token fin)
-    {
-        while (!fin.stop_requested()) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(250));
-            QMutexLocker lock(&m_mutex);
-            if (ahora() - m_ultimo > m_limite * 1000) {
-                std::fprintf(stderr, "FAIL!  : the game stopped answering for %d s in %s\n", m_limite, m_donde.constData());
-                std::fflush(stderr);
-                std::_Exit(1);
-            }
-        }
-    }
-    const int m_limite;
-    QTimer m_latido;
-    QMutex m_mutex;
-    QByteArray m_donde;
-    qint64 m_ultimo = 0;
-    std::jthread m_hilo; // last: it stops before the rest goes
-};
-
-// Runs accion once a modal window for which es(modal) holds is showing;
-// gives up after ten seconds.
-void cuando_aparezca(std::function<bool(QWidget *)> es, std::function<void(QWidget *)> accion)
-{
-    auto *timer = new QTimer;
-    auto reloj = std::make_shared<QElapsedTimer>();
-    reloj->start();
-    QObject::connect(timer, &QTimer::timeout, [=] {
-        QWidget *modal = QApplication::activeModalWidget();
-        const bool listo = modal && modal->isVisible() && es(modal);
-        if (!listo && reloj->elapsed() < 10000)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        if (listo)
-            accion(modal);
-    });
-    timer->start(20);
-}
-
-// One of the game's windows, by name.
-Form *ventana_del_juego(const QString &nombre)
-{
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (w->objectName() == nombre)
-            return qobject_cast<Form *>(w);
-    }
-    return nullptr;
-}
+constexpr uint32_t tecla_intro = 0xff0d; // XK_Return
 
 // Closes a window that the menu item showed: the viewer by its item again,
 // a board as the game closes the open board.
@@ -310,26 +63,6 @@ QAction *elemento_de_menu(const QString &nombre)
     return nullptr;
 }
 
-// Shows a modal window as the game does and runs pasos while it is showing;
-// whatever pasos leave open is closed afterwards.
-void mientras_se_muestra(Form *ventana, std::function<void()> pasos)
-{
-    bool visto = false;
-    cuando_aparezca([ventana](QWidget *w) { return w == ventana; }, [&](QWidget *) {
-        visto = true;
-        pasos();
-        if (ventana->isVisible())
-            ventana->Close();
-    });
-    ventana->ShowModal();
-    QVERIFY2(visto, qPrintable(ventana->objectName() + QStringLiteral(" never showed")));
-}
-
-bool esperar_a(std::function<bool()> condicion, int ms = 5000)
-{
-    return QTest::qWaitFor(condicion, ms);
-}
-
 // Counts the close events a window gets.
 class Cierres : public QObject
 {
@@ -346,36 +79,38 @@ protected:
 };
 
 // A close request as the window manager sends it; true once it has reached
-// the window.
+// the window (and the game has taken or refused it).
 bool pedir_cierre(VistaX &x, QWidget *w)
 {
     Cierres cierres(w);
     x.pedir_cierre(xid(w));
-    const bool llego = esperar_a([&] { return cierres.n > 0; });
-    QTest::qWait(200);
-    return llego;
+    return esperar_a([&] { return cierres.n > 0; });
 }
 
-// A dialog that no step answers is rejected after a few seconds and named,
-// so that a broken case fails instead of waiting for ever.
-QStringList s_sin_contestar;
-void vigilar_dialogos()
+// A window that opens like a blind has opened.
+bool persiana_abierta(Form *f)
 {
-    auto *timer = new QTimer;
-    auto visto = std::make_shared<QPointer<QWidget>>();
-    auto desde = std::make_shared<QElapsedTimer>();
-    QObject::connect(timer, &QTimer::timeout, [=] {
-        auto *dialogo = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (dialogo != *visto) {
-            *visto = dialogo;
-            desde->start();
-        } else if (dialogo && desde->elapsed() > 5000) {
-            s_sin_contestar << QString::fromLatin1(dialogo->metaObject()->className());
-            *visto = nullptr;
-            dialogo->reject();
-        }
-    });
-    timer->start(100);
+    if (f == Form_puntos)
+        return !Form_puntos->Timer_persiana.isActive();
+    if (f == Form_ver_tabla)
+        return !Form_ver_tabla->Timer_persiana.isActive();
+    return true;
+}
+
+// The game's window of that id, by name.
+QString nombre_de_ventana(xcb_window_t w)
+{
+    for (QWidget *v : QApplication::topLevelWidgets()) {
+        if (v->internalWinId() && xid(v) == w)
+            return v->objectName().isEmpty() ? QString::fromLatin1(v->metaObject()->className()) : v->objectName();
+    }
+    return QStringLiteral("window 0x%1").arg(w, 0, 16);
+}
+
+// The digit the one-digit board without carrying asks now.
+int cifra_pedida()
+{
+    return multip1_cifras_res[multip1_paso - 1];
 }
 
 } // namespace
@@ -400,16 +135,27 @@ private slots:
     void sin_caja_de_cierre_no_se_cierra();
     void el_premio_solo_sale_por_seguir();
     void aviso_de_fallo_delante_del_tablero();
+    void teclado_tras_ventana_modal_data();
+    void teclado_tras_ventana_modal();
     void minimizar_con_el_programa();
     void dialogos_desde_ventanas_modales_data();
     void dialogos_desde_ventanas_modales();
 
 private:
-    void capturar(const QString &nombre);
+    void capturar(const QString &nombre) { escritorio::capturar(nombre, m_gestor); }
+    bool es(const char *gestor) const { return m_gestor.compare(QLatin1String(gestor), Qt::CaseInsensitive) == 0; }
     // Whether the window manager gives a window only the buttons its hints ask
-    // for: metacity does; matchbox and openbox offer Close (openbox also
-    // Minimise) to every window, and only the game's refusal keeps them.
-    bool honra_los_botones() const { return m_gestor.compare(QLatin1String("metacity"), Qt::CaseInsensitive) == 0; }
+    // for: metacity does; the others offer Close (some also Minimise) to
+    // every window, and only the game's refusal keeps them.
+    bool honra_los_botones() const { return es("metacity"); }
+    // fluxbox tells no frame before a window is mapped and gives its windows
+    // other frames than the main one's: the game can put a window right only
+    // once it is mapped.
+    bool dice_el_marco_de_antemano() const { return !es("fluxbox"); }
+    // Where the frame stands when the window is on screen.
+    QPoint sitio_del_marco(Form *f);
+    // The board has the keyboard, as the window system and the game see it.
+    bool con_el_teclado(Form *f);
     VistaX m_x;
     QString m_gestor;
     std::unique_ptr<Vigilante> m_vigilante;
@@ -419,17 +165,23 @@ void TestEscritorio::initTestCase()
 {
     QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"), "runs on an X server (run-with-wm.sh)");
     QVERIFY(m_x.conectada());
-    QVERIFY2(esperar_a([this] { return !(m_gestor = m_x.gestor()).isEmpty(); }, 10000), "no window manager started");
+    QVERIFY2(esperar_a([this] { return !(m_gestor = m_x.gestor()).isEmpty(); }), "no window manager started");
     m_vigilante = std::make_unique<Vigilante>(10);
     vigilar_dialogos();
     harness::start();
     // The real message boxes and file dialogs: they are what froze.
     setMessageResponder({});
     setFileDialogResponder({});
-    inicio_hecho = 1; // no players dialog at the first tick
+    inicio_hecho = 1; // no players dialog at the first tick: test_arranque meets it
     Form_menu->Show();
-    QVERIFY(esperar_a([this] { return m_x.estado(xid(Form_menu)) == normal && Form_menu->isMaximized(); }));
-    QTest::qWait(300);
+    // On screen, and the game's view of its place caught up with the window
+    // system's (matchbox fills the screen with it without calling it maximised).
+    const int pantalla = QGuiApplication::primaryScreen()->size().width();
+    QVERIFY(esperar_a([&] {
+        const std::optional<QMargins> m = m_x.marco(xid(Form_menu));
+        return m && m->left() + m_x.geometria(xid(Form_menu)).width() + m->right() == pantalla
+            && sitio_del_marco(Form_menu) == QPoint(Form_menu->Left(), Form_menu->Top());
+    }));
 }
 
 void TestEscritorio::init()
@@ -439,19 +191,25 @@ void TestEscritorio::init()
     setFileDialogResponder({});
 }
 
+// A case that failed leaves nothing open for the next one.
 void TestEscritorio::cleanup()
 {
-    QCOMPARE(std::exchange(s_sin_contestar, {}), QStringList());
+    cerrar_ventanas_modales();
+    if (Form_ver_tabla->isVisible())
+        Form_menu->ui.Mostrartablasdemultiplicar1->trigger();
+    cerrar_cuenta_actual();
+    QCOMPARE(fallos(), QStringList());
 }
 
-void TestEscritorio::capturar(const QString &nombre)
+QPoint TestEscritorio::sitio_del_marco(Form *f)
 {
-    const QString carpeta = qEnvironmentVariable("CIFROLIA_CAPTURAS");
-    if (carpeta.isEmpty())
-        return;
-    QTest::qWait(300);
-    QGuiApplication::primaryScreen()->grabWindow(0).save(
-        QDir(carpeta).absoluteFilePath(QStringLiteral("%1-%2.png").arg(nombre, m_gestor.toLower())));
+    const std::optional<QMargins> m = m_x.marco(xid(f));
+    return m && m_x.estado(xid(f)) == normal ? m_x.sitio(xid(f)) - QPoint(m->left(), m->top()) : QPoint(-1, -1);
+}
+
+bool TestEscritorio::con_el_teclado(Form *f)
+{
+    return m_x.con_el_teclado() == xid(f) && f->isActiveWindow();
 }
 
 // Each board's first showing puts its outer frame at its offset from the main
@@ -473,31 +231,25 @@ void TestEscritorio::primera_colocacion()
     QFETCH(QString, orden);
     QFETCH(QString, ventana);
     QFETCH(QPoint, desplazamiento);
-    const std::optional<QMargins> marco_menu = m_x.marco(xid(Form_menu));
-    QVERIFY(marco_menu);
+    const QPoint menu = sitio_del_marco(Form_menu);
     auto *v = Form_menu->findChild<QAction *>(orden);
     auto *f = ventana_del_juego(ventana);
     QVERIFY(v && f && !f->isVisible());
     v->trigger();
-    // Where the frame is when the window manager first shows the window.
-    const auto sitio_del_marco = [&] {
-        const std::optional<QMargins> m = m_x.marco(xid(f));
-        return m ? m_x.sitio(xid(f)) - QPoint(m->left(), m->top()) : QPoint(-1, -1);
-    };
-    QPoint al_mostrarse;
-    QVERIFY(esperar_a([&] {
-        if (m_x.estado(xid(f)) != normal)
-            return false;
-        al_mostrarse = sitio_del_marco();
-        return true;
-    }));
-    QTest::qWait(300);
-    const QPoint menu = m_x.sitio(xid(Form_menu)) - QPoint(marco_menu->left(), marco_menu->top());
-    QCOMPARE(sitio_del_marco(), menu + desplazamiento);
-    QCOMPARE(al_mostrarse, menu + desplazamiento);
-    QCOMPARE(QPoint(f->Left(), f->Top()), QPoint(Form_menu->Left(), Form_menu->Top()) + desplazamiento);
+    QPoint al_mostrarse(-1, -1);
+    QVERIFY(esperar_a([&] { return (al_mostrarse = sitio_del_marco(f)) != QPoint(-1, -1); }));
+    // The window system's view and the game's.
+    const QPoint juego = QPoint(Form_menu->Left(), Form_menu->Top()) + desplazamiento;
+    esperar_a([&] {
+        return sitio_del_marco(f) == menu + desplazamiento && QPoint(f->Left(), f->Top()) == juego
+            && persiana_abierta(f);
+    });
+    QCOMPARE(sitio_del_marco(f), menu + desplazamiento);
+    if (dice_el_marco_de_antemano())
+        QCOMPARE(al_mostrarse, menu + desplazamiento);
+    QCOMPARE(QPoint(f->Left(), f->Top()), juego);
     cerrar(v, f);
-    QVERIFY(esperar_a([&] { return !f->isVisible(); }));
+    QVERIFY(!f->isVisible());
 }
 
 // Shown again, at once after it was closed, a window stands where it stood:
@@ -517,22 +269,22 @@ void TestEscritorio::otra_vez_en_su_sitio()
     QAction *v = Form_menu->findChild<QAction *>(orden);
     Form *f = ventana_del_juego(ventana);
     QVERIFY(v && f);
-    QList<QPoint> sitios;
+    v->trigger();
+    // Where the game puts it; then it is shown again four times.
+    QVERIFY(esperar_a([&] { return sitio_del_marco(f) == QPoint(f->Left(), f->Top()) && persiana_abierta(f); }));
+    const QPoint sitio = sitio_del_marco(f);
     for (int vez = 0; vez < 4; ++vez) {
-        v->trigger();
-        QVERIFY(esperar_a([&] { return m_x.estado(xid(f)) == normal; }));
-        QTest::qWait(300);
-        sitios << m_x.sitio(xid(f)); // the inner area: the frame stays the same
         cerrar(v, f);
         QVERIFY(!f->isVisible());
+        v->trigger();
+        esperar_a([&] { return sitio_del_marco(f) == sitio && persiana_abierta(f); }, 3000);
+        QCOMPARE(sitio_del_marco(f), sitio);
     }
-    QCOMPARE(sitios, QList<QPoint>(4, sitios.first()));
+    cerrar(v, f);
 }
 
-// The title bar's buttons are those of each window's border: the boards and
-// the page-count dialog have a close box and nothing else, the windows
-// without border icons have none; a close request closes only the windows
-// that have a close box.
+// The title bar's buttons are those of each window's border: the boards have
+// a close box and nothing else; a close request closes them.
 void TestEscritorio::botones_del_titulo_data()
 {
     QTest::addColumn<QString>("orden");
@@ -577,7 +329,8 @@ void TestEscritorio::sin_caja_de_cierre_no_se_cierra_data()
 }
 
 // A modal window (or the viewer) without border icons takes no close
-// request: it stays, still modal, until its own button closes it.
+// request: it stays, still modal, until its own button closes it. The
+// page-count dialog has its close box, and the request closes it.
 void TestEscritorio::sin_caja_de_cierre_no_se_cierra()
 {
     QFETCH(QString, ventana);
@@ -585,8 +338,9 @@ void TestEscritorio::sin_caja_de_cierre_no_se_cierra()
     auto *f = ventana_del_juego(ventana);
     QVERIFY(f);
     auto comprobar = [&] {
-        QVERIFY(esperar_a([&] { return m_x.estado(xid(f)) == normal && !m_x.acciones(xid(f)).isEmpty(); }));
-        QTest::qWait(300); // the blind effect of some of them
+        QVERIFY(esperar_a([&] {
+            return m_x.estado(xid(f)) == normal && !m_x.acciones(xid(f)).isEmpty() && persiana_abierta(f);
+        }));
         const QStringList acciones = m_x.acciones(xid(f));
         if (caja || honra_los_botones())
             QVERIFY2(acciones.contains(QLatin1String("CLOSE")) == caja, qPrintable(acciones.join(QLatin1Char(' '))));
@@ -603,7 +357,7 @@ void TestEscritorio::sin_caja_de_cierre_no_se_cierra()
         Form_menu->ui.Mostrartablasdemultiplicar1->trigger();
         comprobar();
         Form_menu->ui.Mostrartablasdemultiplicar1->trigger();
-        QVERIFY(esperar_a([&] { return !f->isVisible(); }));
+        QVERIFY(!f->isVisible());
         return;
     }
     mientras_se_muestra(f, comprobar);
@@ -611,8 +365,9 @@ void TestEscritorio::sin_caja_de_cierre_no_se_cierra()
 }
 
 // The reward window has no close box: a close request does not take the
-// player past the funny face, and its animations go on. "Seguir" shows the
-// funny face over the whole screen, in front of everything.
+// player past the funny face, nor stop its pictures. "Seguir" shows the
+// funny face over the whole screen, in front of everything: it has no frame,
+// whatever frame a window manager tells for it (xfwm4 tells one).
 void TestEscritorio::el_premio_solo_sale_por_seguir()
 {
     QDir().mkpath(QStringLiteral("caras"));
@@ -626,7 +381,9 @@ void TestEscritorio::el_premio_solo_sale_por_seguir()
             QVERIFY(!m_x.acciones(xid(Form_Acierto)).contains(QLatin1String("CLOSE")));
         QVERIFY(pedir_cierre(m_x, Form_Acierto));
         QVERIFY(Form_Acierto->isVisible() && Form_Acierto->isShowingModal());
-        QVERIFY(Form_Acierto->ui.GIFImage1->animate());
+        // Played once: running still, or at its end, never stopped early.
+        AnimatedPicture *dibujo = Form_Acierto->ui.GIFImage1;
+        QVERIFY(dibujo->animate() || dibujo->currentFrame() == dibujo->frameCount() - 1);
         QVERIFY(!Form_muchos_aciertos->isVisible());
 
         cuando_aparezca([](QWidget *w) { return w == Form_muchos_aciertos; }, [&](QWidget *) {
@@ -634,15 +391,21 @@ void TestEscritorio::el_premio_solo_sale_por_seguir()
                 if (Form_muchos_aciertos->isVisible())
                     Form_muchos_aciertos->Close();
             });
-            QVERIFY(esperar_a([] { return !Form_muchos_aciertos->Timer1.isActive(); }));
-            QTest::qWait(200);
             const QRect pantalla(QPoint(0, 0), QGuiApplication::primaryScreen()->size());
-            QVERIFY(m_x.geometria(xid(Form_muchos_aciertos)).contains(pantalla));
-            QCOMPARE(m_x.hijos_de_la_raiz().last(), xid(Form_muchos_aciertos));
+            const xcb_window_t cara = xid(Form_muchos_aciertos);
+            esperar_a([&] {
+                return !Form_muchos_aciertos->Timer1.isActive() && m_x.geometria(cara).contains(pantalla)
+                    && m_x.hijos_de_la_raiz().last() == cara;
+            });
+            QVERIFY2(m_x.geometria(cara).contains(pantalla),
+                     qPrintable(QStringLiteral("the face stands at %1, %2")
+                                    .arg(m_x.geometria(cara).x())
+                                    .arg(m_x.geometria(cara).y())));
+            QCOMPARE(m_x.hijos_de_la_raiz().last(), cara);
             cara_vista = true;
             capturar(QStringLiteral("cara"));
             QTest::keyClick(Form_muchos_aciertos, Qt::Key_A);
-        });
+        }, QStringLiteral("the funny face"));
         QTest::mouseClick(Form_Acierto->ui.TextAnimator1, Qt::LeftButton);
     });
     QVERIFY(cara_vista);
@@ -658,20 +421,71 @@ void TestEscritorio::aviso_de_fallo_delante_del_tablero()
     bool delante = false;
     cuando_aparezca([](QWidget *w) { return w == Form_aviso_error; }, [&](QWidget *) {
         const auto seguir = qScopeGuard([] { QTest::mouseClick(Form_aviso_error->ui.Button_seguir, Qt::LeftButton); });
-        QVERIFY(esperar_a([&] { return m_x.estado(xid(Form_aviso_error)) == normal; }));
-        QTest::qWait(200);
-        const QList<uint32_t> pila = m_x.apilamiento();
-        QVERIFY(pila.indexOf(xid(Form_aviso_error)) > pila.indexOf(xid(Form_multip2)));
-        QVERIFY(pila.indexOf(xid(Form_multip2)) > pila.indexOf(xid(Form_menu)));
+        const auto en_su_sitio = [&] {
+            const QList<uint32_t> pila = m_x.apilamiento();
+            return m_x.estado(xid(Form_aviso_error)) == normal
+                && pila.indexOf(xid(Form_aviso_error)) > pila.indexOf(xid(Form_multip2))
+                && pila.indexOf(xid(Form_multip2)) > pila.indexOf(xid(Form_menu));
+        };
+        QVERIFY(esperar_a(en_su_sitio));
         delante = true;
         capturar(QStringLiteral("aviso_de_fallo"));
-    });
+    }, QStringLiteral("the wrong-answer window"));
     // Some digit is wrong for the cell asked.
     for (char cifra = '0'; cifra <= '9' && !Form_aviso_error->isVisible() && !delante; ++cifra)
         QTest::keyClick(QApplication::focusWidget(), cifra);
     QVERIFY(delante);
     QVERIFY(!Form_aviso_error->isVisible() && Form_multip2->isVisible());
-    cerrar_cuenta_actual();
+}
+
+// Once a modal window shown from a board has gone, the board has the
+// keyboard again, on every window manager: the next digit typed on the
+// keyboard is the board's.
+void TestEscritorio::teclado_tras_ventana_modal_data()
+{
+    QTest::addColumn<bool>("premio");
+    QTest::newRow("aviso de fallo") << false;
+    QTest::newRow("premio") << true;
+}
+
+void TestEscritorio::teclado_tras_ventana_modal()
+{
+    QFETCH(bool, premio);
+    Form_menu->ui.m_1cifra_sin->trigger();
+    QVERIFY(esperar_a([&] { return m_x.estado(xid(Form_multip1)) == normal && con_el_teclado(Form_multip1); }));
+    if (premio) {
+        // The product done digit by digit; the reward comes at its end.
+        aciertos_para_premio = 4;
+        cuando_aparezca([](QWidget *w) { return w == Form_Acierto; }, [&](QWidget *) {
+            cuando_aparezca([](QWidget *w) { return w == Form_muchos_aciertos; }, [&](QWidget *) {
+                QVERIFY(esperar_a([] { return !Form_muchos_aciertos->Timer1.isActive(); }));
+                QTest::mouseClick(Form_muchos_aciertos->ui.Image_fondopantalla, Qt::LeftButton);
+            }, QStringLiteral("the funny face"));
+            QTest::mouseClick(Form_Acierto->ui.TextAnimator1, Qt::LeftButton);
+        }, QStringLiteral("the reward window"));
+        const int32_t productos = multip1_aciertos;
+        for (int i = 0; i < 4 && !Form_Acierto->isVisible() && aciertos_para_premio == 4; ++i) {
+            const int32_t antes = multip1_aciertos;
+            m_x.pulsar('0' + cifra_pedida());
+            QVERIFY(esperar_a([&] { return multip1_aciertos > antes || aciertos_para_premio != 4; }));
+        }
+        QVERIFY(multip1_aciertos > productos);
+    } else {
+        cuando_aparezca([](QWidget *w) { return w == Form_aviso_error; }, [&](QWidget *) {
+            QVERIFY(esperar_a([&] { return con_el_teclado(Form_aviso_error); }));
+            m_x.pulsar(tecla_intro); // "&Seguir"
+            QVERIFY(esperar_a([] { return !Form_aviso_error->isVisible(); }));
+        }, QStringLiteral("the wrong-answer window"));
+        const int32_t fallos_antes = multip1_fallos;
+        m_x.pulsar('0' + (cifra_pedida() + 1) % 10);
+        QVERIFY(esperar_a([&] { return multip1_fallos > fallos_antes && !Form_aviso_error->isVisible(); }));
+    }
+    QVERIFY(!Form_Acierto->isVisible() && !Form_aviso_error->isVisible());
+    QVERIFY2(esperar_a([&] { return con_el_teclado(Form_multip1); }, 5000),
+             qPrintable(QStringLiteral("the keyboard is with %1").arg(nombre_de_ventana(m_x.con_el_teclado()))));
+    const int32_t antes = multip1_aciertos;
+    m_x.pulsar('0' + cifra_pedida());
+    QVERIFY2(esperar_a([&] { return multip1_aciertos > antes; }, 5000), "the digit typed was lost");
 }
 
 // Minimising the main window minimises the program: the open board and the
@@ -681,18 +495,20 @@ void TestEscritorio::minimizar_con_el_programa()
     Form_menu->ui.m_2cifras->trigger();
     Form_menu->ui.Mostrartablasdemultiplicar1->trigger();
     QVERIFY(esperar_a([&] {
-        return m_x.estado(xid(Form_multip2)) == normal && m_x.estado(xid(Form_ver_tabla)) == normal;
+        return m_x.estado(xid(Form_multip2)) == normal && m_x.estado(xid(Form_ver_tabla)) == normal
+            && persiana_abierta(Form_ver_tabla);
     }));
-    QTest::qWait(300);
     m_x.minimizar(xid(Form_menu));
     QVERIFY(esperar_a([&] { return m_x.estado(xid(Form_menu)) == iconic; }));
     QVERIFY(esperar_a([&] {
         return m_x.estado(xid(Form_multip2)) == iconic && m_x.estado(xid(Form_ver_tabla)) == iconic;
     }));
     QVERIFY(esperar_a([] { return Form::programMinimized(); }));
+    // Two ticks of the main window's clock while minimised count nothing.
     reloj_activo = 1;
     segundos_juego = 0;
-    QTest::qWait(2300);
+    QSignalSpy tics(&Form_menu->Timer_icono, &QTimer::timeout);
+    QVERIFY(esperar_a([&] { return tics.count() >= 2; }));
     QCOMPARE(segundos_juego, 0);
 
     m_x.activar(xid(Form_menu));
@@ -700,12 +516,9 @@ void TestEscritorio::minimizar_con_el_programa()
         return m_x.estado(xid(Form_menu)) == normal && m_x.estado(xid(Form_multip2)) == normal
             && m_x.estado(xid(Form_ver_tabla)) == normal;
     }));
-    QVERIFY(!Form::programMinimized());
+    QVERIFY(esperar_a([] { return !Form::programMinimized(); }));
     QVERIFY(Form_multip2->isVisible() && Form_ver_tabla->isVisible());
-    QVERIFY(esperar_a([] { return segundos_juego > 0; }, 3000));
-    Form_menu->ui.Mostrartablasdemultiplicar1->trigger();
-    cerrar_cuenta_actual();
-    QVERIFY(esperar_a([] { return !Form_ver_tabla->isVisible() && !Form_multip2->isVisible(); }));
+    QVERIFY(esperar_a([] { return segundos_juego > 0; }));
 }
 
 // A message box or a file dialog opened from a modal window stands in front
@@ -738,22 +551,27 @@ void TestEscritorio::dialogos_desde_ventanas_modales()
     resultados_guardados = 0; // the new list asks first
     bool contestado = false;
     mientras_se_muestra(f, [&] {
-        QVERIFY(esperar_a([&] { return m_x.estado(xid(f)) == normal; }));
-        QTest::qWait(300);
+        QVERIFY(esperar_a([&] { return m_x.estado(xid(f)) == normal && m_x.a_la_vista(xid(f)); }));
         cuando_aparezca([f](QWidget *w) { return w != f; }, [&](QWidget *dialogo) {
+            const auto contestar = qScopeGuard([&] {
+                if (auto *caja = qobject_cast<QMessageBox *>(dialogo))
+                    QTest::mouseClick(caja->button(QMessageBox::StandardButton(respuesta)), Qt::LeftButton);
+                else
+                    QTest::keyClick(dialogo, Qt::Key_Escape);
+            });
             QVERIFY(archivo ? qobject_cast<QFileDialog *>(dialogo) != nullptr : qobject_cast<QMessageBox *>(dialogo) != nullptr);
-            QVERIFY(esperar_a([&] { return m_x.estado(xid(dialogo)) == normal; }));
-            QTest::qWait(200);
+            const auto en_su_sitio = [&] {
+                const QList<uint32_t> pila = m_x.apilamiento();
+                return m_x.estado(xid(dialogo)) == normal && m_x.transitoria_de(xid(dialogo)) == xid(f)
+                    && pila.indexOf(xid(dialogo)) > pila.indexOf(xid(f));
+            };
+            esperar_a(en_su_sitio);
             QCOMPARE(m_x.transitoria_de(xid(dialogo)), xid(f));
             const QList<uint32_t> pila = m_x.apilamiento();
             QVERIFY(pila.indexOf(xid(dialogo)) > pila.indexOf(xid(f)));
             capturar(ventana + QLatin1Char('-') + orden);
             contestado = true;
-            if (auto *caja = qobject_cast<QMessageBox *>(dialogo))
-                QTest::mouseClick(caja->button(QMessageBox::StandardButton(respuesta)), Qt::LeftButton);
-            else
-                QTest::keyClick(dialogo, Qt::Key_Escape);
-        });
+        }, QStringLiteral("the dialog of ") + orden);
         if (auto *boton = f->findChild<QAbstractButton *>(orden))
             QTest::mouseClick(boton, Qt::LeftButton);
         else

@@ -1,0 +1,133 @@
+// The game's start on a real desktop, as a player meets it: the players
+// dialog that the first tick of the main window shows, then the ten best and
+// the table viewer, the three windows that open and close like a blind. Each
+// opens to exactly the size its steps give, with size hints of that size, and
+// is gone from the screen once closed, within a bounded time. A race with the
+// window manager shows in some starts only: run-with-wm.sh --repeat runs this
+// program as many starts in a row.
+
+#include "escritorio.h"
+#include "support/harness.h"
+
+#include "boards/ver_tabla.h"
+#include "shell/comun.h"
+#include "shell/efectos.h"
+#include "shell/jugadors.h"
+#include "shell/menu.h"
+#include "shell/puntos.h"
+
+#include <QDir>
+
+using namespace escritorio;
+
+namespace {
+
+// The full width, and the closed height plus whole steps up to the full one.
+QSize abierta(const TPersiana &p)
+{
+    const int pasos = (p.alto - p.alto_cerrado + paso_alto - 1) / paso_alto;
+    return QSize(p.ancho, p.alto_cerrado + pasos * paso_alto);
+}
+
+} // namespace
+
+class TestArranque : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup() { QCOMPARE(fallos(), QStringList()); }
+    void cleanupTestCase() { m_vigilante.reset(); }
+
+    void jugadores_al_arrancar();
+    void diez_mejores();
+    void visor();
+
+private:
+    void abierta_del_todo(Form *f, const TPersiana &p, const QTimer &persiana);
+    void cerrada(Form *f);
+    VistaX m_x;
+    QString m_gestor;
+    std::unique_ptr<Vigilante> m_vigilante;
+};
+
+void TestArranque::initTestCase()
+{
+    QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"), "runs on an X server (run-with-wm.sh)");
+    QVERIFY(m_x.conectada());
+    QVERIFY2(esperar_a([this] { return !(m_gestor = m_x.gestor()).isEmpty(); }), "no window manager started");
+    m_vigilante = std::make_unique<Vigilante>(10);
+    vigilar_dialogos();
+    // An empty folder with an empty results folder, as a new class has it.
+    harness::start();
+    QVERIFY(QDir(harness::folder()).mkpath(QStringLiteral("resultad")));
+}
+
+// Opened: the blind has run, and the window system has the window at its
+// size, the size hints too.
+void TestArranque::abierta_del_todo(Form *f, const TPersiana &p, const QTimer &persiana)
+{
+    const QSize tam = abierta(p);
+    QVERIFY(esperar_a([&] { return !persiana.isActive(); }));
+    const xcb_window_t w = xid(f);
+    const bool a_su_tamagno = esperar_a([&] {
+        return m_x.geometria(w).size() == tam && f->size() == tam && m_x.minimo(w) == tam && m_x.maximo(w) == tam;
+    }, 5000);
+    if (!a_su_tamagno) {
+        QCOMPARE(m_x.geometria(w).size(), tam);
+        QCOMPARE(m_x.minimo(w), tam);
+        QCOMPARE(m_x.maximo(w), tam);
+        QCOMPARE(f->size(), tam);
+    }
+    capturar(f->objectName(), m_gestor);
+}
+
+// Closed: hidden, and no longer on the screen.
+void TestArranque::cerrada(Form *f)
+{
+    QVERIFY(!f->isVisible());
+    QVERIFY2(esperar_a([&] { return !m_x.a_la_vista(xid(f)); }, 5000), "still on the screen");
+}
+
+// The first tick of the main window asks who is going to play.
+void TestArranque::jugadores_al_arrancar()
+{
+    QCOMPARE(inicio_hecho, 0);
+    bool jugado = false;
+    cuando_aparezca([](QWidget *w) { return w == Form_jugadores; }, [&](QWidget *) {
+        abierta_del_todo(Form_jugadores, persiana_jugadores, Form_jugadores->Timer_persiana);
+        QTest::keyClicks(Form_jugadores->ui.Edit_jugador1, QStringLiteral("Ana"));
+        QTest::keyClick(Form_jugadores, Qt::Key_J, Qt::AltModifier); // "&Jugar"
+        jugado = true;
+    }, QStringLiteral("the players dialog"));
+    Form_menu->Show();
+    QVERIFY(esperar_a([&] { return inicio_hecho == 1 && !Form_jugadores->isShowingModal(); }, 20000));
+    QVERIFY(jugado);
+    cerrada(Form_jugadores);
+    QCOMPARE(num_jugadores, 1);
+    QCOMPARE(QString::fromLatin1(resultados[0].nombre), QStringLiteral("Ana"));
+}
+
+void TestArranque::diez_mejores()
+{
+    cuando_aparezca([](QWidget *w) { return w == Form_puntos; }, [&](QWidget *) {
+        abierta_del_todo(Form_puntos, persiana_puntos, Form_puntos->Timer_persiana);
+        QTest::mouseClick(Form_puntos->ui.Button_cerrar, Qt::LeftButton);
+    }, QStringLiteral("the ten best"));
+    Form_menu->ui.Los10mejoresjugadores1->trigger();
+    cerrada(Form_puntos);
+}
+
+void TestArranque::visor()
+{
+    QAction *orden = Form_menu->ui.Mostrartablasdemultiplicar1;
+    orden->trigger();
+    QVERIFY(Form_ver_tabla->isVisible());
+    abierta_del_todo(Form_ver_tabla, persiana_ver_tabla, Form_ver_tabla->Timer_persiana);
+    orden->trigger();
+    cerrada(Form_ver_tabla);
+}
+
+CIFROLIA_TEST_MAIN(TestArranque)
+#include "test_arranque.moc"
