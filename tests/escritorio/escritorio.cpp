@@ -1,6 +1,7 @@
 #include "escritorio.h"
 
 #include "platform/form.h"
+#include "support/harness.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -313,6 +314,16 @@ Vigilante::Vigilante(int segundos)
 }
 
 Vigilante::~Vigilante() = default;
+
+void preparar(VistaX &x, QString &gestor, std::unique_ptr<Vigilante> &vigilante)
+{
+    QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"), "runs on an X server (run-with-wm.sh)");
+    QVERIFY(x.conectada());
+    QVERIFY2(esperar_a([&] { return !(gestor = x.gestor()).isEmpty(); }), "no window manager started");
+    vigilante = std::make_unique<Vigilante>(10);
+    vigilar_dialogos();
+    harness::start();
+}
 
 QStringList fallos()
 {

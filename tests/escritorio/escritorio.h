@@ -96,6 +96,11 @@ private:
     std::unique_ptr<Estado> m;
 };
 
+// The start of every desktop test program: an X server and a window manager
+// to run on (their name into gestor), the watches started, the game's
+// windows created. A failed check fails the test that called it.
+void preparar(VistaX &x, QString &gestor, std::unique_ptr<Vigilante> &vigilante);
+
 // What a wait that gave up, or a dialog that no step answered, left behind:
 // the test that checks it fails with these. Taken once.
 QStringList fallos();

@@ -54,14 +54,9 @@ private:
 
 void TestArranque::initTestCase()
 {
-    QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"), "runs on an X server (run-with-wm.sh)");
-    QVERIFY(m_x.conectada());
-    QVERIFY2(esperar_a([this] { return !(m_gestor = m_x.gestor()).isEmpty(); }), "no window manager started");
-    m_vigilante = std::make_unique<Vigilante>(10);
-    vigilar_dialogos();
+    preparar(m_x, m_gestor, m_vigilante);
     // An empty folder with an empty results folder, as a new class has it.
-    harness::start();
-    QVERIFY(QDir(harness::folder()).mkpath(QStringLiteral("resultad")));
+    QVERIFY(!QTest::currentTestFailed() && QDir(harness::folder()).mkpath(QStringLiteral("resultad")));
 }
 
 // Opened: the blind has run, and the window system has the window at its

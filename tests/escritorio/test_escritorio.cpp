@@ -163,12 +163,8 @@ private:
 
 void TestEscritorio::initTestCase()
 {
-    QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"), "runs on an X server (run-with-wm.sh)");
-    QVERIFY(m_x.conectada());
-    QVERIFY2(esperar_a([this] { return !(m_gestor = m_x.gestor()).isEmpty(); }), "no window manager started");
-    m_vigilante = std::make_unique<Vigilante>(10);
-    vigilar_dialogos();
-    harness::start();
+    preparar(m_x, m_gestor, m_vigilante);
+    QVERIFY(!QTest::currentTestFailed());
     // The real message boxes and file dialogs: they are what froze.
     setMessageResponder({});
     setFileDialogResponder({});
