@@ -293,15 +293,17 @@ void Form::setModalResult(int result)
         Close();
 }
 
-// The frame as Qt knows it once the window manager has framed the window;
-// before that, as the window manager said it would be.
+// The frame as the window manager tells it; where it tells none, as Qt knows
+// it once the window is framed, and before that, the guess. Qt's own view
+// may lag behind what it is told, and leaves out the border of the frame
+// window itself (fluxbox has one).
 QMargins Form::frame() const
 {
     if (isFrameless())
         return {};
     const QRect outer = frameGeometry();
     const QRect inner = geometry();
-    if (outer == inner)
+    if (m_frameTold || outer == inner)
         return m_frame;
     return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
                     outer.bottom() - inner.bottom());
@@ -315,6 +317,7 @@ void Form::learnFrame()
         return;
     m_frameAsked = true;
     m_frame = askFrameExtents(this);
+    m_frameTold = !m_frame.isNull();
     // A window manager that does not say gives its titled windows alike
     // frames (matchbox): the frame last seen is the guess, of which the left
     // and top place the window. Where there is none the platform frames the
@@ -332,12 +335,13 @@ void Form::frameTold(QMargins told)
     if (told.isNull())
         return;
     const QMargins guessed = std::exchange(m_frame, told);
+    m_frameTold = true;
     // A maximised window stands where the window manager puts it.
     if (!m_placedByGuess || !m_place || !isVisible() || windowState() != Qt::WindowNoState)
         return;
     m_placedByGuess = false;
     if (told != guessed)
-        setGeometry(QRect(*m_place + QPoint(told.left(), told.top()), placedSize()));
+        place(m_place->x(), m_place->y());
 }
 
 // The size a placing keeps: for a fixed window, the one the game gave, which
@@ -376,6 +380,12 @@ void Form::place(int left, int top)
     m_place = QPoint(left, top);
     m_placedByGuess = frameGeometry() == geometry();
     const QMargins m = frame();
+    // Qt's view of where the window stands first catches up with the X
+    // server's: a window manager's late or inexact word on it (fluxbox's is
+    // off by its frame's border) would have the move taken for done.
+    const QPoint there = placeOnServer(this);
+    if (there != geometry().topLeft())
+        setGeometry(QRect(there, placedSize()));
     setGeometry(QRect(QPoint(left + m.left(), top + m.top()), placedSize()));
 }
 
@@ -429,12 +439,9 @@ void Form::showEvent(QShowEvent *event)
     s_shownOrder << this;
     learnFrame();
     if (m_place) {
-        // Where the window manager left it when it gave it up: Qt's view first
-        // catches up, so that the new place is not taken for the old one.
+        // Where it stood, not where the window manager left it when it gave
+        // it up.
         waitUntilWithdrawn(this);
-        const QPoint left = placeOnServer(this);
-        if (left != geometry().topLeft())
-            setGeometry(QRect(left, placedSize()));
         place(m_place->x(), m_place->y());
     }
     FormShow();

@@ -123,6 +123,7 @@ private:
     bool m_closeBox = true;
     bool m_frameAsked = false;
     bool m_placedByGuess = false;
+    bool m_frameTold = false;
     QMargins m_frame;
     QSize m_size;
     std::optional<QPoint> m_place; // the frame's place, on X11 once given, kept while hidden

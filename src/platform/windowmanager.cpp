@@ -16,8 +16,8 @@
 
 namespace {
 
-// A window manager answers at once; one that claims the request and never
-// answers costs this much at a window's first showing, once.
+// A window manager answers at once; one that never answers costs this much
+// at each wait: a frame asked at a window's first showing, a withdrawal.
 constexpr int answer_wait_ms = 300;
 
 struct FreeReply

@@ -7,8 +7,9 @@
 class QWidget;
 
 // What the X11 window manager says of a window and is asked about it: its
-// frame, its iconic state. Without X11 (the offscreen platform) there is
-// nobody to ask: no frame, no state, nothing done.
+// frame, its iconic state, the focus; and the round trips to the X server
+// that a window busy in a loop needs. Without X11 (the offscreen platform)
+// there is nobody to ask: no frame, no state, nothing done.
 
 // An X11 window manager runs: it frames the windows, places them and tells
 // their states, in its own time. Otherwise the platform does that itself, at

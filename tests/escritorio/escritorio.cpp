@@ -277,11 +277,22 @@ struct Vigilante::Estado
         return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
             .count();
     }
+    QByteArray prueba;
+    QElapsedTimer desde;
     void latir()
     {
+        const QByteArray ahora_en = QTest::currentTestFunction();
+        if (ahora_en != prueba) {
+            prueba = ahora_en;
+            desde.start();
+        } else if (desde.elapsed() > 60000 && QApplication::activeModalWidget()) {
+            s_fallos << QStringLiteral("%1 ran on for a minute").arg(QString::fromLatin1(prueba));
+            desde.start();
+            cerrar_ventanas_modales();
+        }
         QWidget *modal = QApplication::activeModalWidget();
         const QString aqui = QStringLiteral("%1 (modal window: %2)")
-                                 .arg(QString::fromLatin1(QTest::currentTestFunction()),
+                                 .arg(QString::fromLatin1(ahora_en),
                                       modal ? QString::fromLatin1(modal->metaObject()->className()) + QLatin1Char(' ')
                                                   + modal->objectName()
                                             : QStringLiteral("none"));

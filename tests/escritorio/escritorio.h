@@ -84,7 +84,9 @@ private:
 xcb_window_t xid(QWidget *w);
 
 // Ends the run with a clear message when the game stops answering: a freeze
-// fails the test instead of hanging it.
+// fails the test instead of hanging it. A test function that runs on for a
+// minute has its modal windows closed, the failure kept for fallos(), so that
+// the run goes on to the next one.
 class Vigilante
 {
 public:

@@ -93,7 +93,7 @@ void TestArranque::jugadores_al_arrancar()
     cuando_aparezca([](QWidget *w) { return w == Form_jugadores; }, [&](QWidget *) {
         abierta_del_todo(Form_jugadores, persiana_jugadores, Form_jugadores->Timer_persiana);
         QTest::keyClicks(Form_jugadores->ui.Edit_jugador1, QStringLiteral("Ana"));
-        QTest::keyClick(Form_jugadores, Qt::Key_J, Qt::AltModifier); // "&Jugar"
+        QTest::mouseClick(Form_jugadores->ui.Button_jugar, Qt::LeftButton);
         jugado = true;
     }, QStringLiteral("the players dialog"));
     Form_menu->Show();
