@@ -145,9 +145,9 @@ private:
     void capturar(const QString &nombre) { escritorio::capturar(nombre, m_gestor); }
     bool es(const char *gestor) const { return m_gestor.compare(QLatin1String(gestor), Qt::CaseInsensitive) == 0; }
     // Whether the window manager gives a window only the buttons its hints ask
-    // for: metacity does; the others offer Close (some also Minimise) to
-    // every window, and only the game's refusal keeps them.
-    bool honra_los_botones() const { return es("metacity"); }
+    // for: metacity and fluxbox do; the others offer Close (openbox also
+    // Minimise) to every window, and only the game's refusal keeps them.
+    bool honra_los_botones() const { return es("metacity") || es("fluxbox"); }
     // fluxbox tells no frame before a window is mapped and gives its windows
     // other frames than the main one's: the game can put a window right only
     // once it is mapped.
@@ -479,6 +479,7 @@ void TestEscritorio::teclado_tras_ventana_modal()
     QVERIFY(!Form_Acierto->isVisible() && !Form_aviso_error->isVisible());
     QVERIFY2(esperar_a([&] { return con_el_teclado(Form_multip1); }, 5000),
              qPrintable(QStringLiteral("the keyboard is with %1").arg(nombre_de_ventana(m_x.con_el_teclado()))));
+    capturar(premio ? QStringLiteral("teclado_tras_premio") : QStringLiteral("teclado_tras_aviso"));
     const int32_t antes = multip1_aciertos;
     m_x.pulsar('0' + cifra_pedida());
     QVERIFY2(esperar_a([&] { return multip1_aciertos > antes; }, 5000), "the digit typed was lost");
