@@ -104,9 +104,10 @@ const Efecto &efecto_actual()
     return efectos[(efecto_cara - 1) % num_efectos];
 }
 
+// The size as the effects gave it: no answer of the window system undoes a step.
 Lados lados_de(const Form *ventana)
 {
-    return {ventana->Left(), ventana->Top(), ventana->width(), ventana->height()};
+    return {ventana->Left(), ventana->Top(), ventana->Width(), ventana->Height()};
 }
 
 void poner(Form *ventana, const Lados &l)

@@ -9,28 +9,21 @@
 #include "escritorio.h"
 #include "support/harness.h"
 
-#include "boards/cmental1.h"
-#include "boards/cmental2.h"
 #include "boards/multip1.h"
 #include "boards/multip2.h"
-#include "boards/tablas.h"
 #include "boards/ver_tabla.h"
 #include "platform/animatedpicture.h"
 #include "platform/filedialogs.h"
 #include "platform/messages.h"
-#include "results/Resultados.h"
-#include "results/paginas.h"
 #include "shell/acierto.h"
 #include "shell/aviso_error.h"
 #include "shell/comun.h"
-#include "shell/jugadors_agnadir.h"
 #include "shell/menu.h"
 #include "shell/muchos_aciertos.h"
 #include "shell/puntos.h"
 
 #include <QDir>
 #include <QFileDialog>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QScopeGuard>
