@@ -6,6 +6,32 @@
 #include "platform/sound.h"
 
 #include <QTemporaryDir>
+#include <csignal>
+#include <dlfcn.h>
+
+namespace {
+
+bool disposicion_por_defecto(int senal)
+{
+    struct sigaction actual = {};
+    return sigaction(senal, nullptr, &actual) == 0 && !(actual.sa_flags & SA_SIGINFO)
+        && actual.sa_handler == SIG_DFL;
+}
+
+// The audio library's audio part is up: the sounds went through the real mixer.
+bool audio_iniciado()
+{
+    void *sdl = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_NOLOAD);
+    if (!sdl)
+        return false;
+    using WasInit = quint32 (*)(quint32);
+    const auto was_init = reinterpret_cast<WasInit>(dlsym(sdl, "SDL_WasInit"));
+    const bool iniciado = was_init && (was_init(0x10 /* SDL_INIT_AUDIO */) & 0x10);
+    dlclose(sdl);
+    return iniciado;
+}
+
+} // namespace
 
 class TestSonido : public QObject
 {
@@ -14,6 +40,7 @@ class TestSonido : public QObject
 private slots:
     void initTestCase();
     void sonidos_sin_dispositivo();
+    void senales_tras_un_sonido();
     void musica_sin_dispositivo();
     void cleanupTestCase() { QCOMPARE(m_mensajes, 0); }
 
@@ -26,6 +53,10 @@ void TestSonido::initTestCase()
     // No such audio driver: the machine has no device at all.
     qputenv("SDL_AUDIODRIVER", "ninguno");
     setMessageResponder([this](const MessageRequest &) { ++m_mensajes; return idOk; });
+    // As the game starts: the test runner's own crash handler off these two,
+    // which the audio library would otherwise find taken and leave alone.
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
 }
 
 void TestSonido::sonidos_sin_dispositivo()
@@ -39,6 +70,15 @@ void TestSonido::sonidos_sin_dispositivo()
         questionBeep();
     }
     playSound(WaveSound{QStringLiteral("vacio"), QByteArray("no es un WAVE")});
+}
+
+// The game still ends on SIGINT and SIGTERM once the audio library is up.
+void TestSonido::senales_tras_un_sonido()
+{
+    playSound(loadWaveResource(QStringLiteral("fallo_numero")));
+    QVERIFY(audio_iniciado());
+    QVERIFY(disposicion_por_defecto(SIGINT));
+    QVERIFY(disposicion_por_defecto(SIGTERM));
 }
 
 void TestSonido::musica_sin_dispositivo()

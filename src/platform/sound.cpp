@@ -17,6 +17,7 @@ namespace {
 // dozens of libraries of its own with it.
 struct Mixer
 {
+    decltype(&SDL_SetHint) setHint;
     decltype(&SDL_InitSubSystem) initSubSystem;
     decltype(&SDL_QuitSubSystem) quitSubSystem;
     decltype(&SDL_RWFromConstMem) rwFromConstMem;
@@ -49,7 +50,8 @@ const Mixer *mixer()
         if (!library)
             return nullptr;
         static Mixer m;
-        const bool all = resolve(library, m.initSubSystem, "SDL_InitSubSystem")
+        const bool all = resolve(library, m.setHint, "SDL_SetHint")
+            && resolve(library, m.initSubSystem, "SDL_InitSubSystem")
             && resolve(library, m.quitSubSystem, "SDL_QuitSubSystem")
             && resolve(library, m.rwFromConstMem, "SDL_RWFromConstMem")
             && resolve(library, m.openAudio, "Mix_OpenAudio")
@@ -79,6 +81,9 @@ const char *const kSoundFonts[] = {
 
 bool openDevice()
 {
+    // Otherwise the library's first init turns SIGINT and SIGTERM into events
+    // of its own queue, which nobody reads: the game would no longer end on them.
+    mixer()->setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (mixer()->initSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
     if (mixer()->openAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0)
