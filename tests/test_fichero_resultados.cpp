@@ -228,8 +228,8 @@ private slots:
     void guardar_tras_solo_agnadir();
     void carpeta_que_no_existe();
     void carpeta_sin_escritura();
-    void fifo_en_carpeta_sin_escritura_data();
-    void fifo_en_carpeta_sin_escritura();
+    void no_fichero_en_carpeta_sin_escritura_data();
+    void no_fichero_en_carpeta_sin_escritura();
     void disco_lleno_al_guardar();
     void disco_lleno_al_agnadir_data();
     void disco_lleno_al_agnadir();
@@ -543,21 +543,35 @@ void TestFicheroResultados::carpeta_sin_escritura()
     QCOMPARE(archivos_de(ruta("f")), QStringList{QStringLiteral("w.rmt")});
 }
 
-void TestFicheroResultados::fifo_en_carpeta_sin_escritura_data()
+void TestFicheroResultados::no_fichero_en_carpeta_sin_escritura_data()
 {
     QTest::addColumn<QString>("orden");
     QTest::addColumn<QString>("texto");
-    QTest::newRow("guardar como") << "Guardarcomo1" << texto_no_grabado;
-    QTest::newRow("añadir") << "Aadiralarchivo1" << texto_no_creado;
+    QTest::addColumn<QString>("nombre");
+    QTest::newRow("guardar como, tubería") << "Guardarcomo1" << texto_no_grabado << "fifo.rmt";
+    QTest::newRow("añadir, tubería") << "Aadiralarchivo1" << texto_no_creado << "fifo.rmt";
+    QTest::newRow("guardar como, enlace al dispositivo nulo") << "Guardarcomo1" << texto_no_grabado << "nulo.rmt";
 }
 
-// A pipe is no results file: written in place it would wait for a reader.
-void TestFicheroResultados::fifo_en_carpeta_sin_escritura()
+// Only a regular file is a results file: a pipe written in place would wait
+// for a reader, and the null device would keep nothing; nor is a file put in
+// the place of a device that a link names.
+void TestFicheroResultados::no_fichero_en_carpeta_sin_escritura()
 {
     QFETCH(QString, orden);
     QFETCH(QString, texto);
-    const QString fifo = ruta("f/fifo.rmt");
-    QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QFETCH(QString, nombre);
+    const QString camino = ruta("f/" + nombre);
+    const bool tuberia = nombre == QLatin1String("fifo.rmt");
+    const QString nulo = tuberia ? QString() : harness::nullDevice();
+    if (tuberia)
+        QCOMPARE(mkfifo(QFile::encodeName(camino).constData(), 0600), 0);
+    else
+        QVERIFY(!nulo.isEmpty() && QFile::link(nulo, camino));
+    const auto en_carpeta = [] {
+        return QDir(ruta("f")).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    };
+    const QStringList antes_en_carpeta = en_carpeta();
     const harness::LockedFolder cerrada(ruta("f"));
     if (!cerrada.failure().isEmpty())
         QSKIP(qPrintable(cerrada.failure()));
@@ -568,17 +582,18 @@ void TestFicheroResultados::fifo_en_carpeta_sin_escritura()
     const QString etiqueta = Form_Resultados->ui.Label_archivo->text();
     QAction *accion = Form_Resultados->PopupMenu_guardar.findChild<QAction *>(orden);
     QVERIFY(accion);
-    harness::edges().fileAnswers << fifo; // then cancel
+    harness::edges().fileAnswers << camino; // then cancel
     {
-        const harness::Deadline plazo(10000, orden + QStringLiteral(" onto ") + fifo);
+        const harness::Deadline plazo(10000, orden + QStringLiteral(" onto ") + camino);
         accion->trigger();
     }
     comprobar_error(texto);
     QCOMPARE(harness::edges().fileDialogs.size(), 2);
     QCOMPARE(harness::resultFlags(), antes);
     QCOMPARE(Form_Resultados->ui.Label_archivo->text(), etiqueta);
-    QCOMPARE(QDir(ruta("f")).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
-             QStringList{"fifo.rmt"});
+    QCOMPARE(en_carpeta(), antes_en_carpeta);
+    if (!tuberia) // still the device, not a file put in its place
+        QVERIFY(QFileInfo::exists(nulo) && !QFileInfo(nulo).isFile());
 }
 
 void TestFicheroResultados::disco_lleno_al_guardar()

@@ -1,6 +1,7 @@
 #include "platform/savefile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -34,6 +35,12 @@ SaveResult saveFile(const QString &path, const std::function<bool(QIODevice &)> 
 {
     // Unbuffered, so that a write that fails is seen by write itself.
     constexpr QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::Unbuffered;
+    // Only a regular file is saved over: the temporary file would take the
+    // place of a device or a pipe, and through a link, in its target's folder
+    // (root may write /dev).
+    const QFileInfo there(path);
+    if (there.exists() && !there.isFile())
+        return SaveResult::NotOpened;
     QSaveFile safe(path);
     if (safe.open(mode))
         return write(safe) && safe.commit() ? SaveResult::Saved : SaveResult::NotWritten;

@@ -17,11 +17,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QPointer>
 #include <QProcess>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace harness {
@@ -229,6 +232,18 @@ LockedFolder::~LockedFolder()
         chattr(QStringLiteral("-i"), m_folder);
     if (m_permissions)
         QFile::setPermissions(m_folder, *m_permissions);
+}
+
+QString nullDevice()
+{
+    if (geteuid() != 0)
+        return QStringLiteral("/dev/null");
+    const QString devices = QDir(folder()).absoluteFilePath(QStringLiteral("dispositivos"));
+    QDir(devices).removeRecursively();
+    const QString device = QDir(devices).absoluteFilePath(QStringLiteral("null"));
+    if (!QDir().mkpath(devices) || ::mknod(QFile::encodeName(device).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+        return {};
+    return device;
 }
 
 ResultFlags resultFlags()

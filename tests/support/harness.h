@@ -103,6 +103,12 @@ private:
     std::optional<QFileDevice::Permissions> m_permissions;
 };
 
+// A null device that a save may be pointed at: as root, one of the tests' own
+// in a folder that takes new files, as /dev does for root (a save there must
+// not replace the system's own); otherwise /dev/null. Empty when it cannot
+// be made.
+QString nullDevice();
+
 // The flags that tell whether the results are saved and which file "Guardar" writes.
 struct ResultFlags
 {
