@@ -83,6 +83,7 @@ private slots:
     void botones();
     void numero_escrito();
     void cerrar_y_volver_a_abrir();
+    void cerrado_antes_de_abrirse();
     void sin_cierre_propio_ni_ayuda();
     void botones_con_sombra();
 };
@@ -197,6 +198,23 @@ void TestVerTabla::cerrar_y_volver_a_abrir()
     QCOMPARE(ui().Edit_ntabla->text(), QStringLiteral("42"));
     QCOMPARE(tabla_mostrada(), QStringLiteral("42"));
     QCOMPARE(persiana_ver_tabla.alto, 400);
+}
+
+// Closed again before its blind opened: it stays a strip while hidden, and
+// its next showing opens as a blind.
+void TestVerTabla::cerrado_antes_de_abrirse()
+{
+    mostrar();
+    item_del_menu()->trigger();
+    item_del_menu()->trigger();
+    QVERIFY(Form_ver_tabla->Timer_persiana.isActive());
+    item_del_menu()->trigger();
+    QVERIFY(!Form_ver_tabla->isVisible());
+    QVERIFY(!Form_ver_tabla->Timer_persiana.isActive());
+    QCOMPARE(Form_ver_tabla->size(), QSize(144, persiana_ver_tabla.alto_cerrado));
+    item_del_menu()->trigger();
+    QCOMPARE(Form_ver_tabla->size(), QSize(144, persiana_ver_tabla.alto_cerrado));
+    QTRY_COMPARE(Form_ver_tabla->height(), alto_abierto());
 }
 
 void TestVerTabla::sin_cierre_propio_ni_ayuda()

@@ -63,7 +63,7 @@ void TForm_ver_tabla::Timer_persianaTimer()
 
 void TForm_ver_tabla::FormClose(CloseAction &)
 {
-    persiana_al_cerrar(this, persiana_ver_tabla);
+    persiana_al_cerrar(this, persiana_ver_tabla, Timer_persiana);
 }
 
 void TForm_ver_tabla::closeEvent(QCloseEvent *event)

@@ -77,7 +77,10 @@ void persiana_al_tick(Form *form, const TPersiana &persiana, QTimer &timer)
     abrir_persiana(form, persiana.ancho, persiana.alto, false);
 }
 
-void persiana_al_cerrar(Form *form, const TPersiana &persiana)
+// A blind not yet opened when its window closes is not opened while hidden:
+// the next showing would have none.
+void persiana_al_cerrar(Form *form, const TPersiana &persiana, QTimer &timer)
 {
+    timer.stop();
     cerrar_persiana(form, persiana.ancho_cerrado, persiana.alto_cerrado, true);
 }

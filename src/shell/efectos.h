@@ -34,4 +34,4 @@ void persiana_al_crear(Form *form, TPersiana &persiana, QTimer &timer);
 // At every showing: the timer whose tick opens the window.
 void persiana_al_mostrar(Form *form, QTimer &timer);
 void persiana_al_tick(Form *form, const TPersiana &persiana, QTimer &timer);
-void persiana_al_cerrar(Form *form, const TPersiana &persiana);
+void persiana_al_cerrar(Form *form, const TPersiana &persiana, QTimer &timer);

@@ -48,7 +48,7 @@ void TForm_jugadores::Timer_persianaTimer()
 
 void TForm_jugadores::FormClose(CloseAction &)
 {
-    persiana_al_cerrar(this, persiana_jugadores);
+    persiana_al_cerrar(this, persiana_jugadores, Timer_persiana);
 }
 
 void TForm_jugadores::Button_jugarClick()

@@ -70,7 +70,7 @@ void TForm_puntos::Timer_persianaTimer()
 
 void TForm_puntos::FormClose(CloseAction &)
 {
-    persiana_al_cerrar(this, persiana_puntos);
+    persiana_al_cerrar(this, persiana_puntos, Timer_persiana);
 }
 
 void TForm_puntos::Button_guardarClick()
