@@ -380,13 +380,20 @@ void Form::place(int left, int top)
     m_place = QPoint(left, top);
     m_placedByGuess = frameGeometry() == geometry();
     const QMargins m = frame();
-    // Qt's view of where the window stands first catches up with the X
-    // server's: a window manager's late or inexact word on it (fluxbox's is
-    // off by its frame's border) would have the move taken for done.
+    catchUpWithServer();
+    setGeometry(QRect(QPoint(left + m.left(), top + m.top()), placedSize()));
+}
+
+// Qt's view of where the window stands catches up with the X server's. A
+// window manager's late or inexact word on it (metacity's as it gave the
+// window up, taken in after the window was placed again; fluxbox's, off by
+// its frame's border) would have a move taken for done, or a resize, which
+// gives the place too, send the window back where that word put it.
+void Form::catchUpWithServer()
+{
     const QPoint there = placeOnServer(this);
     if (there != geometry().topLeft())
         setGeometry(QRect(there, placedSize()));
-    setGeometry(QRect(QPoint(left + m.left(), top + m.top()), placedSize()));
 }
 
 void Form::setBounds(int x, int y, int w, int h)
@@ -401,6 +408,8 @@ void Form::setHeight(int h) { resizeTo(QSize(Width(), h)); }
 void Form::resizeTo(QSize size)
 {
     size = size.expandedTo(QSize(0, 0));
+    if (isVisible() && windowManagerPresent())
+        catchUpWithServer();
     if (isFixedBorder(this))
         setFixedSize(size);
     else
@@ -448,13 +457,16 @@ void Form::showEvent(QShowEvent *event)
 }
 
 // The place is kept while the window is hidden: window managers put a window
-// they give up where its frame was, which would move it one frame lower
-// at each showing.
-void Form::hideEvent(QHideEvent *event)
+// they give up where its frame was, which would move it one frame lower at
+// each showing. It is read from the X server while the window is still
+// mapped: Qt's view may be one that a window manager's late word put back
+// (metacity's, as it gave the window up, taken in after the window was
+// placed again).
+void Form::setVisible(bool visible)
 {
-    if (!event->spontaneous() && m_place)
-        m_place = geometry().topLeft() - QPoint(frame().left(), frame().top());
-    QMainWindow::hideEvent(event);
+    if (!visible && isVisible() && m_place)
+        m_place = placeOnServer(this) - QPoint(frame().left(), frame().top());
+    QMainWindow::setVisible(visible);
 }
 
 void Form::closeEvent(QCloseEvent *event)

@@ -55,6 +55,7 @@ public:
     // Runs the close handler (even while hidden) and hides the window unless
     // the handler refused.
     void Close();
+    void setVisible(bool visible) override;
     // Ends a modal showing with this result (closes the window).
     void setModalResult(int result);
     int modalResult() const { return m_modalResult; }
@@ -98,7 +99,6 @@ protected:
     virtual void FormClose(CloseAction &action) { Q_UNUSED(action); }
 
     void showEvent(QShowEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -116,6 +116,7 @@ private:
     void learnFrame();
     QPoint framePlace() const;
     void resizeTo(QSize size);
+    void catchUpWithServer();
     int m_modalResult = mrNone;
     QEventLoop *m_modalLoop = nullptr;
     bool m_keyPreview = false;
