@@ -357,18 +357,19 @@ void cerrar_ventanas_modales()
     }
 }
 
-void cuando_aparezca(std::function<bool(QWidget *)> es, std::function<void(QWidget *)> accion, const QString &que)
+std::unique_ptr<QTimer> cuando_aparezca(std::function<bool(QWidget *)> es, std::function<void(QWidget *)> accion,
+                                        const QString &que)
 {
-    auto *timer = new QTimer;
-    auto reloj = std::make_shared<QElapsedTimer>();
-    reloj->start();
-    QObject::connect(timer, &QTimer::timeout, [=] {
+    auto timer = std::make_unique<QTimer>();
+    QElapsedTimer reloj;
+    reloj.start();
+    QTimer *t = timer.get();
+    QObject::connect(t, &QTimer::timeout, [=] {
         QWidget *modal = QApplication::activeModalWidget();
         const bool listo = modal && modal->isVisible() && es(modal);
-        if (!listo && reloj->elapsed() < 10000)
+        if (!listo && reloj.elapsed() < 10000)
             return;
-        timer->stop();
-        timer->deleteLater();
+        t->stop();
         if (listo) {
             accion(modal);
             return;
@@ -377,12 +378,13 @@ void cuando_aparezca(std::function<bool(QWidget *)> es, std::function<void(QWidg
                         .arg(que, modal ? modal->objectName() : QStringLiteral("none"));
         cerrar_ventanas_modales();
     });
-    timer->start(20);
+    t->start(20);
+    return timer;
 }
 
 void mientras_se_muestra(Form *ventana, std::function<void()> pasos)
 {
-    cuando_aparezca([ventana](QWidget *w) { return w == ventana; }, [&](QWidget *) {
+    const auto espera = cuando_aparezca([ventana](QWidget *w) { return w == ventana; }, [&](QWidget *) {
         pasos();
         if (ventana->isVisible())
             ventana->Close();

@@ -107,11 +107,14 @@ void preparar(VistaX &x, QString &gestor, std::unique_ptr<Vigilante> &vigilante)
 // the test that checks it fails with these. Taken once.
 QStringList fallos();
 
-// Runs accion once a modal window for which es(modal) holds is showing. After
-// ten seconds it gives up: the failure is kept for fallos(), and the modal
-// windows still open are closed so that the run goes on.
-void cuando_aparezca(std::function<bool(QWidget *)> es, std::function<void(QWidget *)> accion,
-                     const QString &que);
+// Runs accion once a modal window for which es(modal) holds is showing, as
+// long as the watch returned lives: the caller keeps it while it waits, so
+// that an action holding references to the caller's locals never runs after
+// the caller has returned. After ten seconds it gives up: the failure is kept
+// for fallos(), and the modal windows still open are closed so that the run
+// goes on.
+[[nodiscard]] std::unique_ptr<QTimer> cuando_aparezca(std::function<bool(QWidget *)> es,
+                                                      std::function<void(QWidget *)> accion, const QString &que);
 
 // Shows a modal window as the game does and runs pasos while it is showing;
 // whatever pasos leave open is closed afterwards.

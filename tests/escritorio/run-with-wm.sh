@@ -15,9 +15,20 @@ shift
 limit=${CIFROLIA_DESKTOP_LIMIT:-240}
 tmp=$(mktemp -d)
 pids=()
+# Whether a process the script started is still its own child: a PID that was
+# reaped may have gone to another process since.
+own() {
+  local stat
+  stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+  stat=${stat##*) }
+  set -- $stat
+  [ "$2" = "$$" ]
+}
 cleanup() {
-  # fluxbox ignores SIGTERM; the rest end on it.
-  for pid in "${pids[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
+  # SIGKILL, since fluxbox ignores SIGTERM.
+  for pid in "${pids[@]}"; do
+    if own "$pid"; then kill -KILL "$pid" 2>/dev/null || true; fi
+  done
   wait 2>/dev/null || true
   rm -rf "$tmp"
 }
@@ -33,9 +44,14 @@ export DISPLAY=":$(head -n 1 "$tmp/display")"
 case "$wm" in
   matchbox) matchbox-window-manager -use_titlebar yes >"$tmp/wm.log" 2>&1 & ;;
   xfwm4)
-    # xfwm4 leaves without a session bus: one of its own, ended with the rest.
-    dbus-daemon --session --fork --print-address=4 --print-pid=5 4>"$tmp/bus" 5>"$tmp/bus.pid"
-    pids+=("$(cat "$tmp/bus.pid")")
+    # xfwm4 leaves without a session bus: one of its own, a child of the
+    # script like the rest, so that a time-out that ends the script's
+    # processes ends it too.
+    dbus-daemon --session --nofork --address="unix:path=$tmp/bus.socket" --print-address=4 \
+      4>"$tmp/bus" >"$tmp/bus.log" 2>&1 &
+    pids+=($!)
+    for _ in $(seq 1 100); do [ -s "$tmp/bus" ] && break; sleep 0.1; done
+    [ -s "$tmp/bus" ] || { echo "run-with-wm: the session bus did not start" >&2; exit 1; }
     export DBUS_SESSION_BUS_ADDRESS
     DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$tmp/bus")
     xfwm4 --compositor=off >"$tmp/wm.log" 2>&1 &

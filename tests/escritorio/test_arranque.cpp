@@ -90,7 +90,7 @@ void TestArranque::jugadores_al_arrancar()
 {
     QCOMPARE(inicio_hecho, 0);
     bool jugado = false;
-    cuando_aparezca([](QWidget *w) { return w == Form_jugadores; }, [&](QWidget *) {
+    const auto espera = cuando_aparezca([](QWidget *w) { return w == Form_jugadores; }, [&](QWidget *) {
         abierta_del_todo(Form_jugadores, persiana_jugadores, Form_jugadores->Timer_persiana);
         QTest::keyClicks(Form_jugadores->ui.Edit_jugador1, QStringLiteral("Ana"));
         QTest::mouseClick(Form_jugadores->ui.Button_jugar, Qt::LeftButton);
@@ -106,7 +106,7 @@ void TestArranque::jugadores_al_arrancar()
 
 void TestArranque::diez_mejores()
 {
-    cuando_aparezca([](QWidget *w) { return w == Form_puntos; }, [&](QWidget *) {
+    const auto espera = cuando_aparezca([](QWidget *w) { return w == Form_puntos; }, [&](QWidget *) {
         abierta_del_todo(Form_puntos, persiana_puntos, Form_puntos->Timer_persiana);
         QTest::mouseClick(Form_puntos->ui.Button_cerrar, Qt::LeftButton);
     }, QStringLiteral("the ten best"));

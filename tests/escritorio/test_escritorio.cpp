@@ -145,7 +145,8 @@ private:
     // other frames than the main one's: the game can put a window right only
     // once it is mapped.
     bool dice_el_marco_de_antemano() const { return !es("fluxbox"); }
-    // Where the frame stands when the window is on screen.
+    // Where the frame stands once the window is on screen and framed; (-1, -1)
+    // before that.
     QPoint sitio_del_marco(Form *f);
     // The board has the keyboard, as the window system and the game see it.
     bool con_el_teclado(Form *f);
@@ -190,10 +191,15 @@ void TestEscritorio::cleanup()
     QCOMPARE(fallos(), QStringList());
 }
 
+// The windows asked about all have title bars: an empty frame is what the
+// window manager told before it framed the window (metacity tells one in
+// answer to the frame request for a title bar without buttons).
 QPoint TestEscritorio::sitio_del_marco(Form *f)
 {
     const std::optional<QMargins> m = m_x.marco(xid(f));
-    return m && m_x.estado(xid(f)) == normal ? m_x.sitio(xid(f)) - QPoint(m->left(), m->top()) : QPoint(-1, -1);
+    if (!m || m->isNull() || m_x.estado(xid(f)) != normal)
+        return {-1, -1};
+    return m_x.sitio(xid(f)) - QPoint(m->left(), m->top());
 }
 
 bool TestEscritorio::con_el_teclado(Form *f)
@@ -375,7 +381,7 @@ void TestEscritorio::el_premio_solo_sale_por_seguir()
         QVERIFY(dibujo->animate() || dibujo->currentFrame() == dibujo->frameCount() - 1);
         QVERIFY(!Form_muchos_aciertos->isVisible());
 
-        cuando_aparezca([](QWidget *w) { return w == Form_muchos_aciertos; }, [&](QWidget *) {
+        const auto espera_cara = cuando_aparezca([](QWidget *w) { return w == Form_muchos_aciertos; }, [&](QWidget *) {
             const auto cerrar = qScopeGuard([] {
                 if (Form_muchos_aciertos->isVisible())
                     Form_muchos_aciertos->Close();
@@ -408,7 +414,7 @@ void TestEscritorio::aviso_de_fallo_delante_del_tablero()
     Form_menu->ui.m_2cifras->trigger();
     QVERIFY(esperar_a([&] { return m_x.estado(xid(Form_multip2)) == normal && Form_multip2->isActiveWindow(); }));
     bool delante = false;
-    cuando_aparezca([](QWidget *w) { return w == Form_aviso_error; }, [&](QWidget *) {
+    const auto espera = cuando_aparezca([](QWidget *w) { return w == Form_aviso_error; }, [&](QWidget *) {
         const auto seguir = qScopeGuard([] { QTest::mouseClick(Form_aviso_error->ui.Button_seguir, Qt::LeftButton); });
         const auto en_su_sitio = [&] {
             const QList<uint32_t> pila = m_x.apilamiento();
@@ -445,8 +451,8 @@ void TestEscritorio::teclado_tras_ventana_modal()
     if (premio) {
         // The product done digit by digit; the reward comes at its end.
         aciertos_para_premio = 4;
-        cuando_aparezca([](QWidget *w) { return w == Form_Acierto; }, [&](QWidget *) {
-            cuando_aparezca([](QWidget *w) { return w == Form_muchos_aciertos; }, [&](QWidget *) {
+        const auto espera = cuando_aparezca([](QWidget *w) { return w == Form_Acierto; }, [&](QWidget *) {
+            const auto espera_cara = cuando_aparezca([](QWidget *w) { return w == Form_muchos_aciertos; }, [&](QWidget *) {
                 QVERIFY(esperar_a([] { return !Form_muchos_aciertos->Timer1.isActive(); }));
                 QTest::mouseClick(Form_muchos_aciertos->ui.Image_fondopantalla, Qt::LeftButton);
             }, QStringLiteral("the funny face"));
@@ -460,7 +466,7 @@ void TestEscritorio::teclado_tras_ventana_modal()
         }
         QVERIFY(multip1_aciertos > productos);
     } else {
-        cuando_aparezca([](QWidget *w) { return w == Form_aviso_error; }, [&](QWidget *) {
+        const auto espera = cuando_aparezca([](QWidget *w) { return w == Form_aviso_error; }, [&](QWidget *) {
             QVERIFY(esperar_a([&] { return con_el_teclado(Form_aviso_error); }));
             m_x.pulsar(tecla_intro); // "&Seguir"
             QVERIFY(esperar_a([] { return !Form_aviso_error->isVisible(); }));
@@ -542,7 +548,7 @@ void TestEscritorio::dialogos_desde_ventanas_modales()
     bool contestado = false;
     mientras_se_muestra(f, [&] {
         QVERIFY(esperar_a([&] { return m_x.estado(xid(f)) == normal && m_x.a_la_vista(xid(f)); }));
-        cuando_aparezca([f](QWidget *w) { return w != f; }, [&](QWidget *dialogo) {
+        const auto espera = cuando_aparezca([f](QWidget *w) { return w != f; }, [&](QWidget *dialogo) {
             const auto contestar = qScopeGuard([&] {
                 if (auto *caja = qobject_cast<QMessageBox *>(dialogo))
                     QTest::mouseClick(caja->button(QMessageBox::StandardButton(respuesta)), Qt::LeftButton);
