@@ -340,8 +340,11 @@ void Form::frameTold(QMargins told)
     if (!m_placedByGuess || !m_place || !isVisible() || windowState() != Qt::WindowNoState)
         return;
     m_placedByGuess = false;
-    if (told != guessed)
-        place(m_place->x(), m_place->y());
+    if (told == guessed)
+        return;
+    const QPoint mapped = placeOnServer(this);
+    place(m_place->x(), m_place->y());
+    holdPlace(mapped);
 }
 
 // The size a placing keeps: for a fixed window, the one the game gave, which
@@ -381,7 +384,39 @@ void Form::place(int left, int top)
     m_placedByGuess = frameGeometry() == geometry();
     const QMargins m = frame();
     catchUpWithServer();
+    m_asked.reset();
     setGeometry(QRect(QPoint(left + m.left(), top + m.top()), placedSize()));
+}
+
+// A window just mapped, put right once its frame was told: the window
+// manager's word that it stands where it was mapped, borne out by the X
+// server, is that it put it back there after the request (fluxbox may, as it
+// finishes mapping it). While the request is fresh it is made again, a few
+// times at most. A window the user has moved meanwhile is left where it is.
+void Form::holdPlace(QPoint from)
+{
+    if (from == geometry().topLeft())
+        return;
+    m_asked = AskedPlace{from, geometry().topLeft(), {}, 0};
+    m_asked->since.start();
+}
+
+void Form::holdPlaceAsked()
+{
+    constexpr int fresh_ms = 2000;
+    constexpr int tries = 3;
+    if (!m_asked)
+        return;
+    const QPoint there = placeOnServer(this);
+    if (there == m_asked->to || m_asked->since.elapsed() > fresh_ms || m_asked->tries == tries
+        || windowState() != Qt::WindowNoState) {
+        m_asked.reset();
+        return;
+    }
+    if (there == m_asked->from && geometry().topLeft() == there) {
+        ++m_asked->tries;
+        setGeometry(QRect(m_asked->to, placedSize()));
+    }
 }
 
 // Qt's view of where the window stands catches up with the X server's. A
@@ -466,6 +501,8 @@ void Form::setVisible(bool visible)
 {
     if (!visible && isVisible() && m_place)
         m_place = placeOnServer(this) - QPoint(frame().left(), frame().top());
+    if (!visible)
+        m_asked.reset();
     QMainWindow::setVisible(visible);
 }
 
@@ -483,6 +520,8 @@ void Form::moveEvent(QMoveEvent *event)
     QMainWindow::moveEvent(event);
     if (isVisible() && !isFrameless() && frameGeometry() != geometry())
         s_lastFrame = frame();
+    if (event->spontaneous() && isVisible())
+        holdPlaceAsked();
 }
 
 void Form::changeEvent(QEvent *event)

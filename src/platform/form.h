@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
@@ -117,6 +118,8 @@ private:
     QPoint framePlace() const;
     void resizeTo(QSize size);
     void catchUpWithServer();
+    void holdPlace(QPoint from);
+    void holdPlaceAsked();
     int m_modalResult = mrNone;
     QEventLoop *m_modalLoop = nullptr;
     bool m_keyPreview = false;
@@ -128,6 +131,15 @@ private:
     QMargins m_frame;
     QSize m_size;
     std::optional<QPoint> m_place; // the frame's place, on X11 once given, kept while hidden
+    // The window area's place asked of the window manager as a just mapped
+    // window was put right, and where it was mapped.
+    struct AskedPlace
+    {
+        QPoint from, to;
+        QElapsedTimer since;
+        int tries;
+    };
+    std::optional<AskedPlace> m_asked;
     QPointer<QPushButton> m_defaultButton;
 };
 
