@@ -17,8 +17,12 @@
 namespace {
 
 // A window manager answers at once; one that never answers costs this much
-// at each wait: a frame asked at a window's first showing, a withdrawal.
+// at a window's first showing, for the frame asked.
 constexpr int answer_wait_ms = 300;
+// A window manager busy on a saturated processor may take longer to give a
+// window up; one shown again before that may be lost (matchbox unmaps it
+// once more as it catches up).
+constexpr int withdrawal_wait_ms = 1500;
 
 struct FreeReply
 {
@@ -142,12 +146,12 @@ void watchProperty(xcb_connection_t *c, QWidget *window, const char *property,
 }
 
 // Polls until done() holds, for as long as a window manager takes to answer.
-bool waitForWindowManager(const std::function<bool()> &done)
+bool waitForWindowManager(const std::function<bool()> &done, int ms = answer_wait_ms)
 {
     QElapsedTimer waited;
     waited.start();
     while (!done()) {
-        if (waited.elapsed() > answer_wait_ms)
+        if (waited.elapsed() > ms)
             return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
@@ -238,7 +242,7 @@ void waitUntilWithdrawn(QWidget *window)
     xcb_connection_t *c = connection();
     const auto id = xcb_window_t(window->internalWinId());
     if (c && id)
-        waitForWindowManager([&] { return wmState(c, id) == withdrawnState; });
+        waitForWindowManager([&] { return wmState(c, id) == withdrawnState; }, withdrawal_wait_ms);
 }
 
 QPoint placeOnServer(QWidget *window)
