@@ -103,6 +103,17 @@ QStringList VistaX::acciones(xcb_window_t w)
     return nombres;
 }
 
+bool VistaX::admite(const char *atomo)
+{
+    return propiedad(root, "_NET_SUPPORTED", XCB_ATOM_ATOM).contains(atom(atomo));
+}
+
+bool VistaX::maximizada(xcb_window_t w)
+{
+    const QList<uint32_t> estados = propiedad(w, "_NET_WM_STATE", XCB_ATOM_ATOM);
+    return estados.contains(atom("_NET_WM_STATE_MAXIMIZED_HORZ")) && estados.contains(atom("_NET_WM_STATE_MAXIMIZED_VERT"));
+}
+
 int VistaX::estado(xcb_window_t w)
 {
     const QList<uint32_t> e = propiedad(w, "WM_STATE");

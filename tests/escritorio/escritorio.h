@@ -38,6 +38,10 @@ public:
     QString gestor();
     // What the window manager allows, without the "_NET_WM_ACTION_".
     QStringList acciones(xcb_window_t w);
+    // The window manager handles this hint (_NET_SUPPORTED).
+    bool admite(const char *atomo);
+    // _NET_WM_STATE says maximised both ways.
+    bool maximizada(xcb_window_t w);
     // WM_STATE: 1 normal, 3 iconic; -1 when the window manager set none.
     int estado(xcb_window_t w);
     // Mapped and on screen.

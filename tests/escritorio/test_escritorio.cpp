@@ -164,12 +164,16 @@ void TestEscritorio::initTestCase()
     setFileDialogResponder({});
     inicio_hecho = 1; // no players dialog at the first tick: test_arranque meets it
     Form_menu->Show();
-    // On screen, and the game's view of its place caught up with the window
+    // On screen, maximised as the window manager says it (the frame it tells
+    // for a maximised window comes with that, not before: openbox's loses its
+    // borders), and the game's view of its place caught up with the window
     // system's (matchbox fills the screen with it without calling it maximised).
     const int pantalla = QGuiApplication::primaryScreen()->size().width();
+    const bool dice_maximizada = m_x.admite("_NET_WM_STATE_MAXIMIZED_HORZ");
     QVERIFY(esperar_a([&] {
         const std::optional<QMargins> m = m_x.marco(xid(Form_menu));
-        return m && m->left() + m_x.geometria(xid(Form_menu)).width() + m->right() == pantalla
+        return m && (!dice_maximizada || m_x.maximizada(xid(Form_menu)))
+            && m->left() + m_x.geometria(xid(Form_menu)).width() + m->right() == pantalla
             && sitio_del_marco(Form_menu) == QPoint(Form_menu->Left(), Form_menu->Top());
     }));
 }
