@@ -96,6 +96,8 @@ void start()
         s_defaultHandler = qInstallMessageHandler(quietHandler);
     if (!s_folder) {
         s_folder = new QTemporaryDir;
+        // Removed with the application, or every run would leave one behind.
+        qAddPostRoutine([] { delete std::exchange(s_folder, nullptr); });
         QDir::setCurrent(s_folder->path());
         crear_ventanas();
     }
