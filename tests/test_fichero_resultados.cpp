@@ -563,11 +563,14 @@ void TestFicheroResultados::no_fichero_en_carpeta_sin_escritura()
     QFETCH(QString, nombre);
     const QString camino = ruta("f/" + nombre);
     const bool tuberia = nombre == QLatin1String("fifo.rmt");
-    const QString nulo = tuberia ? QString() : harness::nullDevice();
+    QString sin_dispositivo;
+    const QString nulo = tuberia ? QString() : harness::nullDevice(sin_dispositivo);
+    if (!tuberia && nulo.isEmpty())
+        QSKIP(qPrintable(sin_dispositivo));
     if (tuberia)
         QCOMPARE(mkfifo(QFile::encodeName(camino).constData(), 0600), 0);
     else
-        QVERIFY(!nulo.isEmpty() && QFile::link(nulo, camino));
+        QVERIFY(QFile::link(nulo, camino));
     const auto en_carpeta = [] {
         return QDir(ruta("f")).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
     };

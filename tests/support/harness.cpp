@@ -21,8 +21,10 @@
 #include <QPointer>
 #include <QProcess>
 #include <QTimer>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -236,15 +238,21 @@ LockedFolder::~LockedFolder()
         QFile::setPermissions(m_folder, *m_permissions);
 }
 
-QString nullDevice()
+QString nullDevice(QString &failure)
 {
     if (geteuid() != 0)
         return QStringLiteral("/dev/null");
     const QString devices = QDir(folder()).absoluteFilePath(QStringLiteral("dispositivos"));
     QDir(devices).removeRecursively();
     const QString device = QDir(devices).absoluteFilePath(QStringLiteral("null"));
-    if (!QDir().mkpath(devices) || ::mknod(QFile::encodeName(device).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+    if (!QDir().mkpath(devices)) {
+        failure = QStringLiteral("cannot make ") + devices;
         return {};
+    }
+    if (::mknod(QFile::encodeName(device).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0) {
+        failure = QStringLiteral("root may not make a device here (mknod: %1)").arg(QString::fromLocal8Bit(strerror(errno)));
+        return {};
+    }
     return device;
 }
 

@@ -106,8 +106,8 @@ private:
 // A null device that a save may be pointed at: as root, one of the tests' own
 // in a folder that takes new files, as /dev does for root (a save there must
 // not replace the system's own); otherwise /dev/null. Empty when it cannot
-// be made.
-QString nullDevice();
+// be made, with the reason in failure (a container may deny root mknod).
+QString nullDevice(QString &failure);
 
 // The flags that tell whether the results are saved and which file "Guardar" writes.
 struct ResultFlags
