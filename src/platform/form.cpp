@@ -336,22 +336,22 @@ void Form::frameTold(QMargins told)
         return;
     const QMargins guessed = std::exchange(m_frame, told);
     m_frameTold = true;
+    if (m_askedState == Qt::WindowNoState)
+        s_lastFrame = told;
     // A maximised window stands where the window manager puts it.
-    if (!m_placedByGuess || !m_place || !isVisible() || windowState() != Qt::WindowNoState)
+    if (!m_placedByGuess || !m_place || !isVisible() || m_askedState != Qt::WindowNoState)
         return;
     m_placedByGuess = false;
-    if (told == guessed)
-        return;
-    const QPoint mapped = placeOnServer(this);
-    place(m_place->x(), m_place->y());
-    holdPlace(mapped);
+    if (told != guessed)
+        place(m_place->x(), m_place->y());
 }
 
-// The size a placing keeps: for a fixed window, the one the game gave, which
-// a late answer of the window manager may not yet show.
+// The size a placing keeps: the one the game gave, which a late answer of
+// the window manager may not yet show, for a fixed window and while a place
+// asked holds; otherwise the user may have sized the window.
 QSize Form::placedSize() const
 {
-    return isFixedBorder(this) ? m_size : size();
+    return isFixedBorder(this) || m_asked ? m_size : size();
 }
 
 // Such a window stands by its own area: a window manager may still tell a
@@ -383,52 +383,69 @@ void Form::place(int left, int top)
     m_place = QPoint(left, top);
     m_placedByGuess = frameGeometry() == geometry();
     const QMargins m = frame();
-    catchUpWithServer();
-    m_asked.reset();
-    setGeometry(QRect(QPoint(left + m.left(), top + m.top()), placedSize()));
+    askPlace(QPoint(left + m.left(), top + m.top()));
 }
 
-// A window just mapped, put right once its frame was told: the window
-// manager's word that it stands where it was mapped, borne out by the X
-// server, is that it put it back there after the request (fluxbox may, as it
-// finishes mapping it). While the request is fresh it is made again, a few
-// times at most. A window the user has moved meanwhile is left where it is.
-void Form::holdPlace(QPoint from)
-{
-    if (from == geometry().topLeft())
-        return;
-    m_asked = AskedPlace{from, geometry().topLeft(), {}, 0};
-    m_asked->since.start();
-}
-
-void Form::holdPlaceAsked()
+// Where the window area stands for the game: the place it last asked for,
+// while the X server still has the window where it stood before, and while
+// the request is fresh whatever the server says (fluxbox may put a window it
+// just mapped back where it mapped it, xfwm4 keeps one still collapsed
+// further on screen than asked); otherwise the server's place.
+QPoint Form::heldPlace()
 {
     constexpr int fresh_ms = 2000;
-    constexpr int tries = 3;
-    if (!m_asked)
-        return;
     const QPoint there = placeOnServer(this);
-    if (there == m_asked->to || m_asked->since.elapsed() > fresh_ms || m_asked->tries == tries
-        || windowState() != Qt::WindowNoState) {
-        m_asked.reset();
-        return;
-    }
-    if (there == m_asked->from && geometry().topLeft() == there) {
-        ++m_asked->tries;
-        setGeometry(QRect(m_asked->to, placedSize()));
+    if (m_asked && (m_asked->since.elapsed() < fresh_ms || m_asked->before.contains(there)))
+        return m_asked->to;
+    m_asked.reset();
+    return there;
+}
+
+// Qt's view first catches up with the place held: where a stale view already
+// says the window stands there, Qt would make no request. A shown window's
+// place holds, even where it stands there already (fluxbox, taking a window
+// in again just after it gave it up, may put it elsewhere for a moment); a
+// hidden window's request is carried out at once, and a maximised one stands
+// where the window manager puts it.
+void Form::askPlace(QPoint to)
+{
+    const QPoint held = heldPlace();
+    const QSize size = placedSize();
+    QList<QPoint> before = m_asked ? m_asked->before << m_asked->to : QList<QPoint>{held};
+    before.removeAll(to);
+    catchUpWith(held);
+    m_asked.reset();
+    setGeometry(QRect(to, size));
+    if (isVisible() && m_askedState == Qt::WindowNoState) {
+        m_asked = AskedPlace{to, before, {}, 0};
+        m_asked->since.start();
     }
 }
 
-// Qt's view of where the window stands catches up with the X server's. A
-// window manager's late or inexact word on it (metacity's as it gave the
-// window up, taken in after the window was placed again; fluxbox's, off by
-// its frame's border) would have a move taken for done, or a resize, which
-// gives the place too, send the window back where that word put it.
-void Form::catchUpWithServer()
+// The window manager's word that the window stands elsewhere than asked,
+// borne out by the X server, while the request holds: the request is made
+// again, a few times at most.
+void Form::askAgainIfPutBack()
 {
-    const QPoint there = placeOnServer(this);
+    constexpr int tries = 3;
+    const QPoint held = heldPlace();
+    if (!m_asked || m_asked->tries == tries || geometry().topLeft() == held
+        || geometry().topLeft() != placeOnServer(this))
+        return;
+    ++m_asked->tries;
+    setGeometry(QRect(held, placedSize()));
+}
+
+// Qt's views of the place set to the one held: a resize carries the place
+// with it. The widget's view and its window's part: the window takes each
+// word of the window manager as it comes in (an answer to an older request,
+// or its own placing as it takes the window in), and a resize goes by it.
+void Form::catchUpWith(QPoint there)
+{
     if (there != geometry().topLeft())
         setGeometry(QRect(there, placedSize()));
+    else if (QWindow *window = windowHandle(); window && window->position() != there)
+        window->setPosition(there);
 }
 
 void Form::setBounds(int x, int y, int w, int h)
@@ -444,7 +461,7 @@ void Form::resizeTo(QSize size)
 {
     size = size.expandedTo(QSize(0, 0));
     if (isVisible() && windowManagerPresent())
-        catchUpWithServer();
+        catchUpWith(heldPlace());
     if (isFixedBorder(this))
         setFixedSize(size);
     else
@@ -493,14 +510,13 @@ void Form::showEvent(QShowEvent *event)
 
 // The place is kept while the window is hidden: window managers put a window
 // they give up where its frame was, which would move it one frame lower at
-// each showing. It is read from the X server while the window is still
-// mapped: Qt's view may be one that a window manager's late word put back
-// (metacity's, as it gave the window up, taken in after the window was
-// placed again).
+// each showing. It is the place held as the window is hidden, not Qt's view,
+// which a window manager's late word may have put back (metacity's, as it
+// gave the window up, taken in after the window was placed again).
 void Form::setVisible(bool visible)
 {
     if (!visible && isVisible() && m_place)
-        m_place = placeOnServer(this) - QPoint(frame().left(), frame().top());
+        m_place = heldPlace() - QPoint(frame().left(), frame().top());
     if (!visible)
         m_asked.reset();
     QMainWindow::setVisible(visible);
@@ -518,15 +534,25 @@ void Form::closeEvent(QCloseEvent *event)
 void Form::moveEvent(QMoveEvent *event)
 {
     QMainWindow::moveEvent(event);
-    if (isVisible() && !isFrameless() && frameGeometry() != geometry())
+    // A maximised window's frame may lack the borders a normal one has
+    // (xfwm4's): it is the guess only until a normal window is seen.
+    if (isVisible() && !isFrameless() && frameGeometry() != geometry()
+        && (windowState() == Qt::WindowNoState || s_lastFrame.isNull()))
         s_lastFrame = frame();
     if (event->spontaneous() && isVisible())
-        holdPlaceAsked();
+        askAgainIfPutBack();
 }
 
 void Form::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
+    // A window the game maximises or minimises stands where the window
+    // manager puts it: no place asked before holds.
+    if (event->type() == QEvent::WindowStateChange && !event->spontaneous()) {
+        m_askedState = windowState() & ~Qt::WindowActive;
+        if (m_askedState != Qt::WindowNoState)
+            m_asked.reset();
+    }
     // A window manager's own word decides (watchIconicState).
     if (event->type() == QEvent::WindowStateChange && this == s_mainForm && !windowManagerPresent())
         setProgramMinimized(isMinimized());

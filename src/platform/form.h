@@ -32,6 +32,22 @@ enum class CloseAction { None, Hide };
 //   position      "designed" (default, at the .ui geometry) or "screenCenter"
 //   clientWidth, clientHeight   designed client area (below any menu bar)
 //   color         QColor: the window's background
+// On X11 with a window manager, which answers in its own time, a window
+// trusts these, and never Qt's own view of its place (a window manager's
+// late word sets that back):
+//   frame   the one the window manager told; before it tells one, the one Qt
+//           sees once the window is framed; before that, a guess (the frame
+//           last seen around a titled window).
+//   place   while hidden, the frame's place the game gave or the window had
+//           as it was hidden. While shown, the place the game last asked
+//           for, as long as the X server still has the window where it stood
+//           before (the window manager has not carried the request out yet,
+//           or put it back): every resize carries that place, and a window
+//           hidden meanwhile keeps it. Once the server has the window
+//           anywhere else, the window manager or the user chose that place.
+//   state   the one the game gave: a window the game maximised is not placed
+//           nor held, whatever Qt's view says while the window manager takes
+//           it in.
 // Font sizes in the .ui files are character heights in pixels. A widget with
 // the int property "screenCursor" gets that registered screen cursor, and a
 // widget's toolTip is also its long hint (statusTip) unless it has its own.
@@ -117,9 +133,10 @@ private:
     void learnFrame();
     QPoint framePlace() const;
     void resizeTo(QSize size);
-    void catchUpWithServer();
-    void holdPlace(QPoint from);
-    void holdPlaceAsked();
+    QPoint heldPlace();
+    void askPlace(QPoint to);
+    void catchUpWith(QPoint there);
+    void askAgainIfPutBack();
     int m_modalResult = mrNone;
     QEventLoop *m_modalLoop = nullptr;
     bool m_keyPreview = false;
@@ -131,15 +148,20 @@ private:
     QMargins m_frame;
     QSize m_size;
     std::optional<QPoint> m_place; // the frame's place, on X11 once given, kept while hidden
-    // The window area's place asked of the window manager as a just mapped
-    // window was put right, and where it was mapped.
+    // The window area's place last asked of the window manager while the
+    // window shows, and the places the X server may still show until it is
+    // carried out: where the window stood when asked, and places asked before.
     struct AskedPlace
     {
-        QPoint from, to;
+        QPoint to;
+        QList<QPoint> before;
         QElapsedTimer since;
         int tries;
     };
     std::optional<AskedPlace> m_asked;
+    // The state the game last gave the window, which Qt's view follows only
+    // as the window manager tells it.
+    Qt::WindowStates m_askedState = Qt::WindowNoState;
     QPointer<QPushButton> m_defaultButton;
 };
 

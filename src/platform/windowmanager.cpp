@@ -96,6 +96,7 @@ void tellWindowManager(xcb_connection_t *c, xcb_window_t window, const char *req
 }
 
 constexpr uint32_t withdrawnState = 0;
+constexpr uint32_t normalState = 1;
 constexpr uint32_t iconicState = 3;
 
 // WM_STATE's state; withdrawn when the window manager has none.
@@ -198,16 +199,51 @@ void watchIconicState(QWidget *window, std::function<void(bool iconic)> iconifie
     });
 }
 
+// The frame as its frame window stands around the window: the window's
+// ancestor below the root. None while the window is not framed.
+QMargins frameInTree(xcb_connection_t *c, xcb_window_t window)
+{
+    const auto geometry = [c](xcb_window_t w) {
+        Reply<xcb_get_geometry_reply_t> g(xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr));
+        Reply<xcb_translate_coordinates_reply_t> at(
+            xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, w, defaultRoot(c), 0, 0), nullptr));
+        return g && at ? QRect(at->dst_x, at->dst_y, g->width, g->height) : QRect();
+    };
+    xcb_window_t top = window;
+    for (;;) {
+        Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, top), nullptr));
+        if (!tree || !tree->parent)
+            return {};
+        if (tree->parent == tree->root)
+            break;
+        top = tree->parent;
+    }
+    if (top == window)
+        return {};
+    const QRect outer = geometry(top), inner = geometry(window);
+    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                    outer.bottom() - inner.bottom());
+}
+
 void watchFrame(QWidget *window, std::function<void(QMargins)> framed)
 {
     xcb_connection_t *c = connection();
     if (!c)
         return;
     const xcb_atom_t extents = atom(c, "_NET_FRAME_EXTENTS");
-    watchProperty(c, window, "_NET_FRAME_EXTENTS", [c, extents, framed](xcb_window_t id) {
-        QMargins margins;
-        if (readExtents(c, id, extents, margins))
-            framed(margins);
+    if (supported(c, defaultRoot(c), extents)) {
+        watchProperty(c, window, "_NET_FRAME_EXTENTS", [c, extents, framed](xcb_window_t id) {
+            QMargins margins;
+            if (readExtents(c, id, extents, margins))
+                framed(margins);
+        });
+        return;
+    }
+    // One that tells no frame (matchbox) has framed the window once it has
+    // taken it in, which it says in WM_STATE.
+    watchProperty(c, window, "WM_STATE", [c, framed](xcb_window_t id) {
+        if (wmState(c, id) == normalState)
+            framed(frameInTree(c, id));
     });
 }
 
@@ -237,12 +273,20 @@ void askToActivate(QWidget *window)
         tellWindowManager(c, xcb_window_t(window->internalWinId()), "_NET_ACTIVE_WINDOW", {1});
 }
 
+// Given up, and back on the root window: a window manager may say so before
+// it has taken its frame away (fluxbox), and a place asked meanwhile would
+// be taken within the frame.
 void waitUntilWithdrawn(QWidget *window)
 {
     xcb_connection_t *c = connection();
     const auto id = xcb_window_t(window->internalWinId());
-    if (c && id)
-        waitForWindowManager([&] { return wmState(c, id) == withdrawnState; }, withdrawal_wait_ms);
+    if (!c || !id)
+        return;
+    const auto onRoot = [&] {
+        Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, id), nullptr));
+        return !tree || tree->parent == tree->root;
+    };
+    waitForWindowManager([&] { return wmState(c, id) == withdrawnState && onRoot(); }, withdrawal_wait_ms);
 }
 
 QPoint placeOnServer(QWidget *window)

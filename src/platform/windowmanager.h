@@ -33,7 +33,9 @@ QMargins askFrameExtents(QWidget *window);
 void watchIconicState(QWidget *window, std::function<void(bool iconic)> iconified);
 
 // Calls framed(frame) each time the window manager tells the frame it puts
-// around the window, which some tell right only once the window is mapped.
+// around the window, which some tell right only once the window is mapped;
+// where it tells none, once it has taken the window in, with the frame its
+// frame window puts around it.
 void watchFrame(QWidget *window, std::function<void(QMargins frame)> framed);
 
 // Asks the window manager to make the window the active one now, bringing it

@@ -1,6 +1,12 @@
 #include "escritorio.h"
 
 #include "platform/form.h"
+#include "platform/screen.h"
+#include "platform/windowmanager.h"
+#include "boards/ver_tabla.h"
+#include "shell/efectos.h"
+#include "shell/jugadors.h"
+#include "shell/puntos.h"
 #include "support/harness.h"
 
 #include <QApplication>
@@ -12,6 +18,8 @@
 #include <QScreen>
 #include <QtTest>
 #include <chrono>
+#include <condition_variable>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -256,6 +264,46 @@ void VistaX::pulsar(uint32_t keysym)
     }
 }
 
+void VistaX::poner_estado(xcb_window_t w, bool maximizada)
+{
+    const xcb_atom_t estados[] = {atom("_NET_WM_STATE_MAXIMIZED_VERT"), atom("_NET_WM_STATE_MAXIMIZED_HORZ")};
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, atom("_NET_WM_STATE"), XCB_ATOM_ATOM, 32, maximizada ? 2 : 0,
+                        estados);
+    xcb_flush(c);
+}
+
+void VistaX::poner_marco(xcb_window_t w, QMargins m)
+{
+    const uint32_t v[] = {uint32_t(m.left()), uint32_t(m.right()), uint32_t(m.top()), uint32_t(m.bottom())};
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, atom("_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 32, 4, v);
+    xcb_flush(c);
+}
+
+bool VistaX::gestor_al_dia(int ms)
+{
+    if (!sonda) {
+        sonda = xcb_generate_id(c);
+        const uint32_t eventos = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, sonda, root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                          XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &eventos);
+    }
+    const uint32_t x = ++sondeos % 1000;
+    xcb_configure_window(c, sonda, XCB_CONFIG_WINDOW_X, &x);
+    xcb_flush(c);
+    QElapsedTimer reloj;
+    reloj.start();
+    while (reloj.elapsed() < ms) {
+        while (xcb_generic_event_t *e = xcb_poll_for_event(c)) {
+            const Respuesta evento(e);
+            const auto *notify = reinterpret_cast<const xcb_configure_notify_event_t *>(e);
+            if ((e->response_type & 0x7f) == XCB_CONFIGURE_NOTIFY && notify->window == sonda && notify->x == int(x))
+                return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+}
+
 void VistaX::al_gestor(xcb_window_t w, const char *tipo, std::initializer_list<uint32_t> datos)
 {
     xcb_client_message_event_t e{};
@@ -272,6 +320,66 @@ void VistaX::al_gestor(xcb_window_t w, const char *tipo, std::initializer_list<u
 xcb_window_t xid(QWidget *w)
 {
     return xcb_window_t(w->winId());
+}
+
+bool GestorParado::posible()
+{
+    return qEnvironmentVariableIntValue("CIFROLIA_WM_PID") > 0;
+}
+
+GestorParado::GestorParado(int ms)
+    : pid(qEnvironmentVariableIntValue("CIFROLIA_WM_PID"))
+{
+    if (pid <= 0 || ::kill(pid, SIGSTOP) != 0)
+        return;
+    *sigue = false;
+    hilo = std::jthread([pid = pid, ms, sigue = sigue](std::stop_token fin) {
+        std::mutex m;
+        std::unique_lock lock(m);
+        std::condition_variable_any().wait_for(lock, fin, std::chrono::milliseconds(ms), [] { return false; });
+        ::kill(pid, SIGCONT);
+        *sigue = true;
+    });
+}
+
+GestorParado::~GestorParado() = default; // the thread, asked to stop, resumes it
+
+QPoint sitio_del_marco(VistaX &x, xcb_window_t w)
+{
+    const std::optional<QMargins> m = x.marco(w);
+    if (!m || m->isNull() || x.estado(w) != normal)
+        return {-1, -1};
+    return x.sitio(w) - QPoint(m->left(), m->top());
+}
+
+QPoint sitio_previsto(Form *f, QPoint menu)
+{
+    const auto centrada = [](const TPersiana &p) {
+        return QPoint(screenSize().width() / 2 - p.ancho / 2, screenSize().height() / 2 - p.alto / 2);
+    };
+    if (f == Form_puntos)
+        return centrada(persiana_puntos);
+    if (f == Form_jugadores)
+        return centrada(persiana_jugadores);
+    if (f == Form_ver_tabla)
+        return menu + QPoint(10, 50);
+    return menu + QPoint(110, 100); // the three- and four-digit boards
+}
+
+QPoint sitio_asentado(VistaX &x, QWidget *f, QPoint previsto, const std::function<bool()> &listo,
+                      const GestorParado *parado)
+{
+    const auto al_dia = [&] {
+        syncWithWindowSystem();
+        return x.gestor_al_dia();
+    };
+    esperar_a([&] {
+        return (!parado || parado->reanudado()) && listo() && al_dia() && sitio_del_marco(x, xid(f)) == previsto;
+    }, 5000);
+    // What the game asked on the window manager's last answers is carried out too.
+    QCoreApplication::processEvents();
+    al_dia();
+    return sitio_del_marco(x, xid(f));
 }
 
 struct Vigilante::Estado

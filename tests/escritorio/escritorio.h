@@ -11,10 +11,13 @@
 #include <QSize>
 #include <QStringList>
 #include <QTimer>
+#include <atomic>
 #include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <sys/types.h>
+#include <thread>
 #include <xcb/xcb.h>
 
 class Form;
@@ -74,6 +77,15 @@ public:
     void pulsar(uint32_t keysym);
 
     QList<uint32_t> propiedad(xcb_window_t w, const char *nombre, xcb_atom_t tipo = XCB_GET_PROPERTY_TYPE_ANY);
+    // Written as the window manager writes them.
+    void poner_estado(xcb_window_t w, bool maximizada);
+    void poner_marco(xcb_window_t w, QMargins m);
+
+    // Returns once the window manager has handled every request that reached
+    // the X server before (false after ms): it carries out a configure request
+    // for a window of the test's own, which it does not manage, in its turn.
+    // The game's requests reach the server first: syncWithWindowSystem().
+    bool gestor_al_dia(int ms = 5000);
 
 private:
     xcb_atom_t atom(const char *nombre);
@@ -83,9 +95,52 @@ private:
     void al_gestor(xcb_window_t w, const char *tipo, std::initializer_list<uint32_t> datos);
     xcb_connection_t *c;
     xcb_window_t root = 0;
+    xcb_window_t sonda = 0;
+    uint32_t sondeos = 0;
+};
+
+// The window manager stopped (SIGSTOP) from now until ms later, when a thread
+// of its own resumes it whatever the game's thread is doing (a wait of the
+// game's may hold that one); at once when the object goes, so that a case
+// that failed never leaves it stopped. The PID is run-with-wm.sh's
+// CIFROLIA_WM_PID.
+class GestorParado
+{
+public:
+    explicit GestorParado(int ms);
+    ~GestorParado();
+    GestorParado(const GestorParado &) = delete;
+    GestorParado &operator=(const GestorParado &) = delete;
+    // A window manager to stop was given.
+    static bool posible();
+    // Running again.
+    bool reanudado() const { return *sigue; }
+
+private:
+    pid_t pid;
+    std::shared_ptr<std::atomic<bool>> sigue = std::make_shared<std::atomic<bool>>(true);
+    std::jthread hilo;
 };
 
 xcb_window_t xid(QWidget *w);
+
+// Where the frame of a titled window stands once it is on screen and framed;
+// (-1, -1) before that. An empty frame is what a window manager tells before
+// it frames a window (metacity, in answer to the frame request for a title
+// bar without buttons).
+QPoint sitio_del_marco(VistaX &x, xcb_window_t w);
+// Where the game puts the window's frame, the main window's frame standing at
+// menu: the players dialog and the ten best where their full size is
+// centred, the viewer and the three- and four-digit boards at their offset.
+QPoint sitio_previsto(Form *f, QPoint menu);
+// Where the frame stands once listo() holds (the game has done what it does
+// on its own, such as opening its blind) and the window manager has caught up
+// with the game's requests, after parado, if any, resumed it; at most a few
+// seconds after the window stands at previsto. Nothing is asked of a stopped
+// window manager: the wait would hold the game's thread, whose requests
+// meanwhile are the point.
+QPoint sitio_asentado(VistaX &x, QWidget *f, QPoint previsto, const std::function<bool()> &listo,
+                      const GestorParado *parado = nullptr);
 
 // Ends the run with a clear message when the game stops answering: a freeze
 // fails the test instead of hanging it. A test function that runs on for a

@@ -3,7 +3,8 @@
 # Runs PROGRAM on an X server of its own (Xvfb, 1280x800) under the window manager WM (metacity,
 # matchbox, openbox, xfwm4 or fluxbox), with a time limit, and ends both afterwards. With --repeat,
 # PROGRAM runs N times in a row under the same window manager, each a new start, until one fails.
-# The user's display is never touched.
+# PROGRAM gets the window manager's PID in CIFROLIA_WM_PID (a test may stop it to make it late) and
+# the start's number in CIFROLIA_ARRANQUE. The user's display is never touched.
 set -euo pipefail
 repeat=1
 if [ "${1:-}" = --repeat ]; then
@@ -25,7 +26,7 @@ own() {
   [ "$2" = "$$" ]
 }
 cleanup() {
-  # SIGKILL, since fluxbox ignores SIGTERM.
+  # SIGKILL, since fluxbox ignores SIGTERM; it ends a stopped one too.
   for pid in "${pids[@]}"; do
     if own "$pid"; then kill -KILL "$pid" 2>/dev/null || true; fi
   done
@@ -59,11 +60,13 @@ case "$wm" in
   *) "$wm" >"$tmp/wm.log" 2>&1 & ;;
 esac
 pids+=($!)
+export CIFROLIA_WM_PID=$!
 
 # The program waits for the window manager itself; a freeze ends at the limit.
 export QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy CIFROLIA_WM="$wm"
 for run in $(seq 1 "$repeat"); do
   status=0
+  export CIFROLIA_ARRANQUE=$run
   timeout --kill-after=5 "$limit" "$@" || status=$?
   [ "$status" = 124 ] && echo "run-with-wm: $* did not end within $limit s under $wm" >&2
   if [ "$status" != 0 ]; then

@@ -15,9 +15,13 @@
 #include "platform/animatedpicture.h"
 #include "platform/filedialogs.h"
 #include "platform/messages.h"
+#include "platform/screen.h"
+#include "platform/windowmanager.h"
 #include "shell/acierto.h"
 #include "shell/aviso_error.h"
 #include "shell/comun.h"
+#include "shell/efectos.h"
+#include "shell/jugadors.h"
 #include "shell/menu.h"
 #include "shell/muchos_aciertos.h"
 #include "shell/puntos.h"
@@ -87,7 +91,62 @@ bool persiana_abierta(Form *f)
         return !Form_puntos->Timer_persiana.isActive();
     if (f == Form_ver_tabla)
         return !Form_ver_tabla->Timer_persiana.isActive();
+    if (f == Form_jugadores)
+        return !Form_jugadores->Timer_persiana.isActive();
     return true;
+}
+
+// A window as a player opens and closes it: by its command, and by its
+// button, by the command again (the viewer) or as the game closes a board.
+struct Ventana
+{
+    Form *forma = nullptr;
+    QAction *orden = nullptr;
+    std::function<void()> cerrar;
+    bool modal = false;
+};
+
+Ventana ventana_de_jugador(const QString &nombre)
+{
+    Ventana v{ventana_del_juego(nombre), nullptr, cerrar_cuenta_actual, false};
+    const auto orden = [](const char *accion) { return Form_menu->findChild<QAction *>(QLatin1String(accion)); };
+    if (v.forma == Form_ver_tabla) {
+        v.orden = orden("Mostrartablasdemultiplicar1");
+        v.cerrar = [o = v.orden] { o->trigger(); };
+    } else if (v.forma == Form_puntos) {
+        v.orden = orden("Los10mejoresjugadores1");
+        v.cerrar = [] { QTest::mouseClick(Form_puntos->ui.Button_cerrar, Qt::LeftButton); };
+        v.modal = true;
+    } else if (v.forma == Form_jugadores) {
+        v.orden = orden("Iniciarnuevojuego1");
+        v.cerrar = [] { QTest::mouseClick(Form_jugadores->ui.Button_cancelar, Qt::LeftButton); };
+        v.modal = true;
+    } else if (nombre == QLatin1String("Form_multip3")) {
+        v.orden = orden("m_3cifras");
+    } else if (nombre == QLatin1String("Form_multip4")) {
+        v.orden = orden("m_4cifras");
+    }
+    return v;
+}
+
+// Shows the window by its command, runs pasos while it shows, and closes it.
+void con_la_ventana(const Ventana &v, const std::function<void()> &pasos)
+{
+    const auto cerrar = [&] {
+        if (v.forma->isVisible())
+            v.cerrar();
+    };
+    if (!v.modal) {
+        v.orden->trigger();
+        pasos();
+        cerrar();
+        return;
+    }
+    const auto espera = cuando_aparezca([&v](QWidget *w) { return w == v.forma; }, [&](QWidget *) {
+        pasos();
+        cerrar();
+    }, v.forma->objectName());
+    v.orden->trigger();
 }
 
 // The game's window of that id, by name.
@@ -122,6 +181,8 @@ private slots:
     void primera_colocacion();
     void otra_vez_en_su_sitio_data();
     void otra_vez_en_su_sitio();
+    void gestor_tarde_data();
+    void gestor_tarde();
     void botones_del_titulo_data();
     void botones_del_titulo();
     void sin_caja_de_cierre_no_se_cierra_data();
@@ -133,6 +194,7 @@ private slots:
     void minimizar_con_el_programa();
     void dialogos_desde_ventanas_modales_data();
     void dialogos_desde_ventanas_modales();
+    void principal_sigue_maximizada();
 
 private:
     void capturar(const QString &nombre) { escritorio::capturar(nombre, m_gestor); }
@@ -145,9 +207,12 @@ private:
     // other frames than the main one's: the game can put a window right only
     // once it is mapped.
     bool dice_el_marco_de_antemano() const { return !es("fluxbox"); }
-    // Where the frame stands once the window is on screen and framed; (-1, -1)
-    // before that.
-    QPoint sitio_del_marco(Form *f);
+    QPoint sitio_del_marco(Form *f) { return escritorio::sitio_del_marco(m_x, xid(f)); }
+    QPoint sitio_asentado(Form *f, QPoint previsto, const std::optional<GestorParado> &parado)
+    {
+        return escritorio::sitio_asentado(m_x, f, previsto, [f] { return persiana_abierta(f); },
+                                          parado ? &*parado : nullptr);
+    }
     // The board has the keyboard, as the window system and the game see it.
     bool con_el_teclado(Form *f);
     VistaX m_x;
@@ -193,17 +258,6 @@ void TestEscritorio::cleanup()
         Form_menu->ui.Mostrartablasdemultiplicar1->trigger();
     cerrar_cuenta_actual();
     QCOMPARE(fallos(), QStringList());
-}
-
-// The windows asked about all have title bars: an empty frame is what the
-// window manager told before it framed the window (metacity tells one in
-// answer to the frame request for a title bar without buttons).
-QPoint TestEscritorio::sitio_del_marco(Form *f)
-{
-    const std::optional<QMargins> m = m_x.marco(xid(f));
-    if (!m || m->isNull() || m_x.estado(xid(f)) != normal)
-        return {-1, -1};
-    return m_x.sitio(xid(f)) - QPoint(m->left(), m->top());
 }
 
 bool TestEscritorio::con_el_teclado(Form *f)
@@ -280,6 +334,65 @@ void TestEscritorio::otra_vez_en_su_sitio()
         QCOMPARE(sitio_del_marco(f), sitio);
     }
     cerrar(v, f);
+}
+
+// A late window manager, made certain: it is stopped just before a window is
+// shown (at its first showing, or again), or before it is closed and shown
+// again, and resumed retraso ms later, short of the wait for the frame or
+// beyond it. Once it has caught up, the window stands where the game put
+// it: no request the game made meanwhile asked for an older place.
+enum Vez { primera, otra, cerrada_parado };
+
+void TestEscritorio::gestor_tarde_data()
+{
+    QTest::addColumn<QString>("ventana");
+    QTest::addColumn<int>("vez");
+    QTest::addColumn<int>("retraso");
+    // Each window's first row is its first showing in this program.
+    QTest::newRow("tres cifras, primera, 600 ms") << "Form_multip3" << int(primera) << 600;
+    QTest::newRow("cuatro cifras, primera, 40 ms") << "Form_multip4" << int(primera) << 40;
+    QTest::newRow("diez mejores, primera, 600 ms") << "Form_puntos" << int(primera) << 600;
+    QTest::newRow("jugadores, primera, 40 ms") << "Form_jugadores" << int(primera) << 40;
+    const struct
+    {
+        const char *fila, *nombre;
+    } ventanas[] = {{"tres cifras", "Form_multip3"}, {"visor", "Form_ver_tabla"}, {"diez mejores", "Form_puntos"},
+                    {"jugadores", "Form_jugadores"}};
+    for (const auto &v : ventanas) {
+        for (int retraso : {5, 40, 600})
+            QTest::addRow("%s, otra vez, %d ms", v.fila, retraso) << v.nombre << int(otra) << retraso;
+        for (int retraso : {40, 600})
+            QTest::addRow("%s, cerrada y otra vez, %d ms", v.fila, retraso) << v.nombre << int(cerrada_parado) << retraso;
+    }
+}
+
+void TestEscritorio::gestor_tarde()
+{
+    QFETCH(QString, ventana);
+    QFETCH(int, vez);
+    QFETCH(int, retraso);
+    if (!GestorParado::posible())
+        QSKIP("no window manager's PID to stop (run-with-wm.sh gives it)");
+    const Ventana v = ventana_de_jugador(ventana);
+    QVERIFY(v.forma && v.orden);
+    const QPoint previsto = sitio_previsto(v.forma, sitio_del_marco(Form_menu));
+    std::optional<GestorParado> parado;
+    if (vez == primera) {
+        parado.emplace(retraso);
+    } else {
+        con_la_ventana(v, [&] {
+            QCOMPARE(sitio_asentado(v.forma, previsto, parado), previsto);
+            if (vez == cerrada_parado)
+                parado.emplace(retraso);
+        });
+        if (vez == otra)
+            parado.emplace(retraso);
+    }
+    QPoint visto(-1, -1);
+    con_la_ventana(v, [&] { visto = sitio_asentado(v.forma, previsto, parado); });
+    parado.reset();
+    QCOMPARE(visto, previsto);
+    QVERIFY(!v.forma->isVisible());
 }
 
 // The title bar's buttons are those of each window's border: the boards have
@@ -581,6 +694,45 @@ void TestEscritorio::dialogos_desde_ventanas_modales()
         QVERIFY(f->isVisible() && f->isShowingModal());
     });
     QVERIFY(contestado);
+}
+
+// One desktop's window manager empties _NET_WM_STATE while it takes a window
+// in, tells a frame, and sets the state again once it has maximised it: for
+// that moment Qt's view of the main window is a normal window's. The test
+// writes that as it does, the window manager stopped so that nothing of its
+// own comes between. The game asks nothing of the main window meanwhile: it
+// stays maximised where it stood. (Last: the frame told stands in for the
+// window manager's own until it is told back.)
+void TestEscritorio::principal_sigue_maximizada()
+{
+    if (!GestorParado::posible() || !m_x.admite("_NET_FRAME_EXTENTS"))
+        QSKIP("needs a window manager that tells frames, with its PID to stop (run-with-wm.sh gives it)");
+    const xcb_window_t w = xid(Form_menu);
+    const QRect antes = m_x.geometria(w);
+    const std::optional<QMargins> marco = m_x.marco(w);
+    QVERIFY(marco);
+    const auto tiene_el_marco = [](QMargins m) {
+        return [m] { return Form_menu->Left() == Form_menu->geometry().left() - m.left(); };
+    };
+    {
+        const GestorParado parado(30000);
+        m_x.poner_estado(w, false);
+        QVERIFY(esperar_a([] { return !Form_menu->isMaximized(); }, 5000));
+        const QMargins de_ventana_normal = *marco + QMargins(3, 3, 3, 3);
+        m_x.poner_marco(w, de_ventana_normal);
+        QVERIFY(esperar_a(tiene_el_marco(de_ventana_normal), 5000));
+        m_x.poner_estado(w, true);
+        QVERIFY(esperar_a([] { return Form_menu->isMaximized(); }, 5000));
+        m_x.poner_marco(w, *marco);
+        QVERIFY(esperar_a(tiene_el_marco(*marco), 5000));
+    }
+    syncWithWindowSystem();
+    QVERIFY(m_x.gestor_al_dia());
+    QCoreApplication::processEvents();
+    QVERIFY(m_x.gestor_al_dia());
+    QVERIFY(m_x.maximizada(w));
+    QCOMPARE(m_x.geometria(w), antes);
+    QVERIFY(Form_menu->isMaximized());
 }
 
 CIFROLIA_TEST_MAIN(TestEscritorio)
