@@ -709,6 +709,9 @@ void TestEscritorio::principal_sigue_maximizada()
         QSKIP("needs a window manager that tells frames, with its PID to stop (run-with-wm.sh gives it)");
     const xcb_window_t w = xid(Form_menu);
     const QRect antes = m_x.geometria(w);
+    // What the game last asked for: a request made now would change it,
+    // though a window manager may ignore it for a maximised window.
+    const QRect pedida = Form_menu->geometry();
     const std::optional<QMargins> marco = m_x.marco(w);
     QVERIFY(marco);
     const auto tiene_el_marco = [](QMargins m) {
@@ -721,6 +724,7 @@ void TestEscritorio::principal_sigue_maximizada()
         const QMargins de_ventana_normal = *marco + QMargins(3, 3, 3, 3);
         m_x.poner_marco(w, de_ventana_normal);
         QVERIFY(esperar_a(tiene_el_marco(de_ventana_normal), 5000));
+        QCOMPARE(Form_menu->geometry(), pedida);
         m_x.poner_estado(w, true);
         QVERIFY(esperar_a([] { return Form_menu->isMaximized(); }, 5000));
         m_x.poner_marco(w, *marco);
