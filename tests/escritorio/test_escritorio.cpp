@@ -235,12 +235,19 @@ void TestEscritorio::initTestCase()
     // system's (matchbox fills the screen with it without calling it maximised).
     const int pantalla = QGuiApplication::primaryScreen()->size().width();
     const bool dice_maximizada = m_x.admite("_NET_WM_STATE_MAXIMIZED_HORZ");
-    QVERIFY(esperar_a([&] {
+    const bool lista = esperar_a([&] {
         const std::optional<QMargins> m = m_x.marco(xid(Form_menu));
         return m && (!dice_maximizada || m_x.maximizada(xid(Form_menu)))
             && m->left() + m_x.geometria(xid(Form_menu)).width() + m->right() == pantalla
             && sitio_del_marco(Form_menu) == QPoint(Form_menu->Left(), Form_menu->Top());
-    }));
+    });
+    if (!lista) {
+        const std::optional<QMargins> m = m_x.marco(xid(Form_menu));
+        QVERIFY(m);
+        QVERIFY(!dice_maximizada || m_x.maximizada(xid(Form_menu)));
+        QCOMPARE(m->left() + m_x.geometria(xid(Form_menu)).width() + m->right(), pantalla);
+        QCOMPARE(sitio_del_marco(Form_menu), QPoint(Form_menu->Left(), Form_menu->Top()));
+    }
 }
 
 void TestEscritorio::init()
