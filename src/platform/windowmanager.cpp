@@ -200,29 +200,39 @@ void watchIconicState(QWidget *window, std::function<void(bool iconic)> iconifie
 }
 
 // The frame as its frame window stands around the window: the window's
-// ancestor below the root. None while the window is not framed.
+// ancestor below the root. Its left and top are the window's own place within
+// it, which stays put while the window manager moves the frame (two places
+// read one after the other might not). None while the window is not framed.
 QMargins frameInTree(xcb_connection_t *c, xcb_window_t window)
 {
     const auto geometry = [c](xcb_window_t w) {
-        Reply<xcb_get_geometry_reply_t> g(xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr));
-        Reply<xcb_translate_coordinates_reply_t> at(
-            xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, w, defaultRoot(c), 0, 0), nullptr));
-        return g && at ? QRect(at->dst_x, at->dst_y, g->width, g->height) : QRect();
+        return Reply<xcb_get_geometry_reply_t>(xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr));
     };
-    xcb_window_t top = window;
+    int left = 0, top = 0;
+    QSize inner;
+    xcb_window_t w = window;
     for (;;) {
-        Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, top), nullptr));
+        Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr));
         if (!tree || !tree->parent)
             return {};
         if (tree->parent == tree->root)
             break;
-        top = tree->parent;
+        const auto g = geometry(w);
+        if (!g)
+            return {};
+        if (w == window)
+            inner = QSize(g->width, g->height);
+        left += g->x + g->border_width;
+        top += g->y + g->border_width;
+        w = tree->parent;
     }
-    if (top == window)
+    const auto outer = geometry(w);
+    if (w == window || !outer)
         return {};
-    const QRect outer = geometry(top), inner = geometry(window);
-    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                    outer.bottom() - inner.bottom());
+    // The sizes may be read on either side of a resize: the left and top
+    // place the window.
+    return QMargins(left, top, std::max(0, outer->width - inner.width() - left),
+                    std::max(0, outer->height - inner.height() - top));
 }
 
 void watchFrame(QWidget *window, std::function<void(QMargins)> framed)
