@@ -33,18 +33,20 @@ enum class CloseAction { None, Hide };
 //   clientWidth, clientHeight   designed client area (below any menu bar)
 //   color         QColor: the window's background
 // On X11 with a window manager, which answers in its own time, a window
-// trusts these, and never Qt's own view of its place (a window manager's
-// late word sets that back):
-//   frame   the one the window manager told; before it tells one, the one Qt
-//           sees once the window is framed; before that, a guess (the frame
-//           last seen around a titled window).
+// trusts these, and never Qt's own views of its place, the widget's and its
+// window's (a window manager's late word sets them back):
+//   frame   the one the window manager told (or its frame window shows,
+//           where it tells none); before that, the one Qt sees once the
+//           window is framed; before that, a guess (the frame last told
+//           around a normal titled window).
 //   place   while hidden, the frame's place the game gave or the window had
 //           as it was hidden. While shown, the place the game last asked
-//           for, as long as the X server still has the window where it stood
-//           before (the window manager has not carried the request out yet,
-//           or put it back): every resize carries that place, and a window
-//           hidden meanwhile keeps it. Once the server has the window
-//           anywhere else, the window manager or the user chose that place.
+//           for, for two seconds and then as long as the X server still has
+//           the window where it stood before (the window manager has not
+//           carried the request out yet, or put it back): every resize
+//           carries that place, and a window hidden meanwhile keeps it. Once
+//           that is over, the window manager or the user chose the place the
+//           server shows.
 //   state   the one the game gave: a window the game maximised is not placed
 //           nor held, whatever Qt's view says while the window manager takes
 //           it in.
