@@ -23,7 +23,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <poll.h>
 #include <thread>
+#include <xcb/xcbext.h>
 #include <xcb/xtest.h>
 
 namespace escritorio {
@@ -327,10 +330,68 @@ bool GestorParado::posible()
     return qEnvironmentVariableIntValue("CIFROLIA_WM_PID") > 0;
 }
 
+namespace {
+
+// Stopped for good: the signal is taken some time after it is sent.
+bool parado_del_todo(pid_t pid)
+{
+    for (int i = 0; i < 200; ++i) {
+        std::string estado;
+        std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+        std::getline(stat, estado);
+        const auto fin = estado.rfind(')');
+        if (fin == std::string::npos || fin + 2 >= estado.size())
+            return false;
+        if (estado[fin + 2] == 'T')
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+}
+
+// Whether the X server answers a client of its own within ms: a window
+// manager stopped while it holds the server (fluxbox grabs it as it handles
+// some events) would stop the game and the test with it. Where it does not
+// answer, soltar() lets the window manager go on, and the answer is awaited.
+bool servidor_libre(int ms, const std::function<void()> &soltar)
+{
+    static xcb_connection_t *c = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(c))
+        return true;
+    const xcb_get_input_focus_cookie_t pregunta = xcb_get_input_focus(c);
+    xcb_flush(c);
+    pollfd fd{xcb_get_file_descriptor(c), POLLIN, 0};
+    void *respuesta = nullptr;
+    QElapsedTimer espera;
+    espera.start();
+    while (!xcb_poll_for_reply(c, pregunta.sequence, &respuesta, nullptr) && espera.elapsed() < ms)
+        ::poll(&fd, 1, 10);
+    const bool libre = respuesta != nullptr;
+    if (!libre) {
+        soltar();
+        respuesta = xcb_get_input_focus_reply(c, pregunta, nullptr);
+    }
+    std::free(respuesta);
+    return libre;
+}
+
+} // namespace
+
 GestorParado::GestorParado(int ms)
     : pid(qEnvironmentVariableIntValue("CIFROLIA_WM_PID"))
 {
-    if (pid <= 0 || ::kill(pid, SIGSTOP) != 0)
+    if (pid <= 0)
+        return;
+    const auto soltar = [this] { ::kill(pid, SIGCONT); };
+    bool parado = false;
+    for (int intento = 0; intento < 20 && !parado; ++intento) {
+        if (::kill(pid, SIGSTOP) != 0)
+            return;
+        parado = parado_del_todo(pid) && servidor_libre(500, soltar);
+        if (!parado)
+            soltar();
+    }
+    if (!parado)
         return;
     *sigue = false;
     hilo = std::jthread([pid = pid, ms, sigue = sigue](std::stop_token fin) {

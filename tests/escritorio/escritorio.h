@@ -102,8 +102,8 @@ private:
 // The window manager stopped (SIGSTOP) from now until ms later, when a thread
 // of its own resumes it whatever the game's thread is doing (a wait of the
 // game's may hold that one); at once when the object goes, so that a case
-// that failed never leaves it stopped. The PID is run-with-wm.sh's
-// CIFROLIA_WM_PID.
+// that failed never leaves it stopped. It is stopped only where it does not
+// hold the X server then. The PID is run-with-wm.sh's CIFROLIA_WM_PID.
 class GestorParado
 {
 public:
