@@ -25,6 +25,8 @@
 #include <cstring>
 #include <fstream>
 #include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <thread>
 #include <xcb/xcbext.h>
 #include <xcb/xtest.h>
@@ -443,6 +445,25 @@ QPoint sitio_asentado(VistaX &x, QWidget *f, QPoint previsto, const std::functio
     return sitio_del_marco(x, xid(f));
 }
 
+// Where the game's thread stands, from a debugger where there is one: what
+// froze is then told, not only that it did.
+void donde_se_paro()
+{
+    const char *gdb = "/usr/bin/gdb";
+    if (::access(gdb, X_OK) != 0)
+        return;
+    const std::string pid = std::to_string(::getpid());
+    const pid_t hijo = ::fork();
+    if (hijo == 0) {
+        ::dup2(STDERR_FILENO, STDOUT_FILENO);
+        const char *const args[] = {gdb, "-p", pid.c_str(), "-batch", "-nx", "-ex", "thread apply 1 bt 30", nullptr};
+        ::execv(gdb, const_cast<char *const *>(args));
+        std::_Exit(127);
+    }
+    if (hijo > 0)
+        ::waitpid(hijo, nullptr, 0);
+}
+
 struct Vigilante::Estado
 {
     int limite;
@@ -488,6 +509,7 @@ struct Vigilante::Estado
             if (ahora() - ultimo > limite * 1000) {
                 std::fprintf(stderr, "FAIL!  : the game stopped answering for %d s in %s\n", limite, donde.constData());
                 std::fflush(stderr);
+                donde_se_paro();
                 std::_Exit(1);
             }
         }
