@@ -6,6 +6,7 @@
 #include "boards/ver_tabla.h"
 #include "shell/efectos.h"
 #include "shell/jugadors.h"
+#include "shell/menu.h"
 #include "shell/puntos.h"
 #include "support/harness.h"
 
@@ -393,8 +394,11 @@ GestorParado::GestorParado(int ms)
         if (!parado)
             soltar();
     }
-    if (!parado)
+    if (!parado) {
+        // Not late this time: the case still runs, as with a prompt one.
+        qWarning("the window manager held the X server at each try: not stopped");
         return;
+    }
     *sigue = false;
     hilo = std::jthread([pid = pid, ms, sigue = sigue](std::stop_token fin) {
         std::mutex m;
@@ -427,6 +431,24 @@ QPoint sitio_previsto(Form *f, QPoint menu)
     if (f == Form_ver_tabla)
         return menu + QPoint(10, 50);
     return menu + QPoint(110, 100); // the three- and four-digit boards
+}
+
+QString principal_sin_maximizar(VistaX &x)
+{
+    const xcb_window_t w = xid(Form_menu);
+    const std::optional<QMargins> m = x.marco(w);
+    if (!m)
+        return QStringLiteral("the main window has no frame");
+    if (x.admite("_NET_WM_STATE_MAXIMIZED_HORZ") && !x.maximizada(w))
+        return QStringLiteral("the window manager does not say the main window is maximised");
+    const QRect g = x.geometria(w);
+    const int ancho = m->left() + g.width() + m->right();
+    if (ancho != screenSize().width())
+        return QStringLiteral("the main window's frame stands at %1,%2, %3 wide")
+            .arg(g.x() - m->left())
+            .arg(g.y() - m->top())
+            .arg(ancho);
+    return {};
 }
 
 QPoint sitio_asentado(VistaX &x, QWidget *f, QPoint previsto, const std::function<bool()> &listo,

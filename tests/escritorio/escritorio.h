@@ -133,6 +133,11 @@ QPoint sitio_del_marco(VistaX &x, xcb_window_t w);
 // menu: the players dialog and the ten best where their full size is
 // centred, the viewer and the three- and four-digit boards at their offset.
 QPoint sitio_previsto(Form *f, QPoint menu);
+// What keeps the main window from standing maximised as the window system
+// shows it, empty once it does: maximised in the window manager's word where
+// it has one (matchbox fills the screen with it without a word), its frame as
+// wide as the screen.
+QString principal_sin_maximizar(VistaX &x);
 // Where the frame stands once listo() holds (the game has done what it does
 // on its own, such as opening its blind) and the window manager has caught up
 // with the game's requests, after parado, if any, resumed it; at most a few

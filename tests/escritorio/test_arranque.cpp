@@ -13,7 +13,6 @@
 #include "support/harness.h"
 
 #include "boards/ver_tabla.h"
-#include "platform/screen.h"
 #include "shell/comun.h"
 #include "shell/efectos.h"
 #include "shell/jugadors.h"
@@ -21,7 +20,6 @@
 #include "shell/puntos.h"
 
 #include <QDir>
-#include <QScreen>
 
 using namespace escritorio;
 
@@ -139,20 +137,8 @@ void TestArranque::jugadores_al_arrancar()
     cerrada(Form_jugadores);
     QCOMPARE(num_jugadores, 1);
     QCOMPARE(QString::fromLatin1(resultados[0].nombre), QStringLiteral("Ana"));
-    // Maximised as the window manager says it, where it says so (matchbox
-    // fills the screen with it without a word).
-    const xcb_window_t menu = xid(Form_menu);
-    const int pantalla = screenSize().width();
-    const bool dice_maximizada = m_x.admite("_NET_WM_STATE_MAXIMIZED_HORZ");
-    const auto maximizada = [&] {
-        const std::optional<QMargins> m = m_x.marco(menu);
-        return m && m->left() + m_x.geometria(menu).width() + m->right() == pantalla
-            && (!dice_maximizada || m_x.maximizada(menu));
-    };
-    QVERIFY2(esperar_a(maximizada, 5000), qPrintable(QStringLiteral("the main window stands at %1,%2, %3 wide")
-                                                         .arg(m_x.geometria(menu).x())
-                                                         .arg(m_x.geometria(menu).y())
-                                                         .arg(m_x.geometria(menu).width())));
+    QString falta;
+    QVERIFY2(esperar_a([&] { return (falta = principal_sin_maximizar(m_x)).isEmpty(); }, 5000), qPrintable(falta));
 }
 
 void TestArranque::diez_mejores()

@@ -233,21 +233,13 @@ void TestEscritorio::initTestCase()
     // for a maximised window comes with that, not before: openbox's loses its
     // borders), and the game's view of its place caught up with the window
     // system's (matchbox fills the screen with it without calling it maximised).
-    const int pantalla = QGuiApplication::primaryScreen()->size().width();
-    const bool dice_maximizada = m_x.admite("_NET_WM_STATE_MAXIMIZED_HORZ");
-    const bool lista = esperar_a([&] {
-        const std::optional<QMargins> m = m_x.marco(xid(Form_menu));
-        return m && (!dice_maximizada || m_x.maximizada(xid(Form_menu)))
-            && m->left() + m_x.geometria(xid(Form_menu)).width() + m->right() == pantalla
+    QString falta;
+    esperar_a([&] {
+        return (falta = principal_sin_maximizar(m_x)).isEmpty()
             && sitio_del_marco(Form_menu) == QPoint(Form_menu->Left(), Form_menu->Top());
     });
-    if (!lista) {
-        const std::optional<QMargins> m = m_x.marco(xid(Form_menu));
-        QVERIFY(m);
-        QVERIFY(!dice_maximizada || m_x.maximizada(xid(Form_menu)));
-        QCOMPARE(m->left() + m_x.geometria(xid(Form_menu)).width() + m->right(), pantalla);
-        QCOMPARE(sitio_del_marco(Form_menu), QPoint(Form_menu->Left(), Form_menu->Top()));
-    }
+    QVERIFY2(falta.isEmpty(), qPrintable(falta));
+    QCOMPARE(sitio_del_marco(Form_menu), QPoint(Form_menu->Left(), Form_menu->Top()));
 }
 
 void TestEscritorio::init()
